@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what the game needs to build, run and test on Debian 12 (as root).
+set -euo pipefail
+export DEBIAN_FRONTEND=noninteractive
+if [ "${VORLEN_SKIP_APT:-0}" != 1 ]; then
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends \
+    g++ cmake make pkg-config ca-certificates \
+    libsdl2-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev libvorbis-dev libogg-dev \
+    libgtest-dev libgmock-dev libbenchmark-dev \
+    xvfb xauth >/dev/null
+fi

@@ -1,0 +1,3 @@
+#include "frame/game_main.h"
+
+int GameMain() { return 0; }

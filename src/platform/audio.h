@@ -1,0 +1,30 @@
+// Sounds decoded from Ogg Vorbis into 16-bit PCM at 44100 Hz and played on
+// channels by our own mixer. Sample data is shared: a sound released while it
+// plays keeps playing safely.
+#pragma once
+#include <memory>
+#include <string_view>
+
+namespace pf {
+
+struct SoundData;
+using Sound = std::shared_ptr<SoundData>;
+struct ChannelData;
+using Channel = std::shared_ptr<ChannelData>;
+
+// From a source string (game path or embedded name); empty when damaged.
+Sound LoadSound(std::string_view source, bool loop);
+// Starts the sound on a new channel (so effects overlap); empty for an empty sound.
+Channel PlaySound(const Sound& s);
+// Starts the sound on a new channel that waits paused (to set its volume first).
+Channel CueSound(const Sound& s);
+void StopChannel(const Channel& c);
+void PauseChannel(const Channel& c);
+void ResumeChannel(const Channel& c);
+void SetChannelVolume(const Channel& c, float volume);  // 0..1
+bool ChannelPlaying(const Channel& c);  // started, not stopped, not finished
+
+// Length in sample frames; 0 for an empty sound.
+long SoundFrames(const Sound& s);
+
+}  // namespace pf

@@ -1,0 +1,44 @@
+// Files and folders. Game paths are written as the game's data writes them
+// ("world\0\level\1.lvl"); they are resolved against the game folder:
+// backslashes become slashes, a component that does not exist is looked up
+// case-insensitively, and a path with a ".." component resolves to nothing.
+// Absolute paths (starting with "/") are resolved the same way without the
+// game folder in front.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pf {
+
+using Bytes = std::vector<uint8_t>;
+
+// The game folder; the working folder unless set (tests set it).
+void SetGameFolder(const std::string& folder);
+std::string GameFolder();
+
+// The real file-system path of a game path, or nothing when the path would
+// leave its base folder. A missing file still resolves (to where it would be).
+std::optional<std::string> ResolvePath(std::string_view gamePath);
+
+enum class FileType { Missing, File, Folder };
+FileType GetFileType(std::string_view gamePath);
+
+// Names in a folder (no "." or ".."), sorted by byte value; nothing when the
+// folder cannot be listed.
+std::optional<std::vector<std::string>> ListFolder(std::string_view gamePath);
+
+bool CreateFolder(std::string_view gamePath);  // with missing parents
+bool RemoveTree(std::string_view gamePath);    // a folder with all it holds, or a file
+bool RemoveFile(std::string_view gamePath);
+bool RenamePath(std::string_view from, std::string_view to);
+
+std::optional<Bytes> ReadWholeFile(std::string_view gamePath);
+
+// Writes a temporary file beside the target, flushes it and renames it over
+// the target. False (and the old file untouched) on any failure.
+bool WriteFileAtomic(std::string_view gamePath, const Bytes& data);
+
+}  // namespace pf
