@@ -22,7 +22,9 @@ void StopChannel(const Channel& c);
 void PauseChannel(const Channel& c);
 void ResumeChannel(const Channel& c);
 void SetChannelVolume(const Channel& c, float volume);  // 0..1
-bool ChannelPlaying(const Channel& c);  // started, not stopped, not finished
+// From PlaySound or CueSound until stopped or, for a plain sound, played to
+// its end; a paused channel still counts as playing. False for an empty one.
+bool ChannelPlaying(const Channel& c);
 
 // Length in sample frames; 0 for an empty sound.
 long SoundFrames(const Sound& s);
