@@ -1,4 +1,4 @@
-// Temporary stand-ins for the platform pieces that the input and audio
+// Temporary stand-ins for the platform modules that the input and audio
 // modules lean on but do not own (start-up, display, embedded files, text
 // conversion, the checked float conversion). Removed when those land.
 #include <SDL.h>
