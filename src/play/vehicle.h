@@ -1,0 +1,7 @@
+// The hero in a vehicle.
+#pragma once
+#include <cstdint>
+
+int32_t UpdateVehicleControls();
+int32_t MoveVehicle();
+int32_t AnimateVehicle();
