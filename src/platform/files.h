@@ -1,7 +1,9 @@
 // Files and folders. Game paths are written as the game's data writes them
 // ("world\0\level\1.lvl"); they are resolved against the game folder:
-// backslashes become slashes, a component that does not exist is looked up
-// case-insensitively, and a path with a ".." component resolves to nothing.
+// backslashes become slashes, empty and "." components are skipped, a
+// component that does not exist is looked up case-insensitively (the first
+// match in byte order), and a path with a ".." component or a zero byte
+// resolves to nothing, so every operation on it fails.
 // Absolute paths (starting with "/") are resolved the same way without the
 // game folder in front.
 #pragma once
@@ -23,6 +25,7 @@ std::string GameFolder();
 // leave its base folder. A missing file still resolves (to where it would be).
 std::optional<std::string> ResolvePath(std::string_view gamePath);
 
+// Devices, pipes and sockets count as Missing: they are not game files.
 enum class FileType { Missing, File, Folder };
 FileType GetFileType(std::string_view gamePath);
 
@@ -30,12 +33,14 @@ FileType GetFileType(std::string_view gamePath);
 // folder cannot be listed.
 std::optional<std::vector<std::string>> ListFolder(std::string_view gamePath);
 
-bool CreateFolder(std::string_view gamePath);  // with missing parents
-bool RemoveTree(std::string_view gamePath);    // a folder with all it holds, or a file
-bool RemoveFile(std::string_view gamePath);
+bool CreateFolder(std::string_view gamePath);  // with missing parents; true when it exists
+// A folder with all it holds, or a file. False when nothing was there; the
+// game folder itself (or the root) is never removed.
+bool RemoveTree(std::string_view gamePath);
+bool RemoveFile(std::string_view gamePath);  // not a folder; false when missing
 bool RenamePath(std::string_view from, std::string_view to);
 
-std::optional<Bytes> ReadWholeFile(std::string_view gamePath);
+std::optional<Bytes> ReadWholeFile(std::string_view gamePath);  // regular files only
 
 // Writes a temporary file beside the target, flushes it and renames it over
 // the target. False (and the old file untouched) on any failure.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -23,6 +24,7 @@ void RegisterEmbedded(std::string_view name, const uint8_t* data, size_t size);
 bool HasEmbedded(std::string_view name);
 // Names are compared with backslashes and slashes alike.
 std::optional<std::pair<const uint8_t*, size_t>> FindEmbedded(std::string_view name);
+// The names as registered, in the byte order of their slash forms.
 std::vector<std::string> EmbeddedNames();
 
 // Reads a source: an embedded file ("res:...") or a game path on disk.

@@ -1,5 +1,6 @@
 // Bounded little-endian byte streams over a byte buffer. Reading past the end
 // sets a failed state and gives zeros; it never reads outside the buffer.
+// The failed state sticks: once set, every later read gives zeros or "".
 #pragma once
 #include <cstdint>
 #include <string>
@@ -15,6 +16,11 @@ class ByteReader {
   ByteReader() = default;
   explicit ByteReader(Bytes data);
   ByteReader(const uint8_t* data, size_t size);
+  // A reader that owns its bytes keeps pointing at its own copy.
+  ByteReader(const ByteReader& other);
+  ByteReader(ByteReader&& other) noexcept;
+  ByteReader& operator=(const ByteReader& other);
+  ByteReader& operator=(ByteReader&& other) noexcept;
 
   uint8_t ReadU8();
   int32_t ReadI32();
@@ -24,7 +30,8 @@ class ByteReader {
   // larger than what remains fails without allocating.
   std::string ReadCountedString();
   // Text up to a line feed, a zero byte or the end; carriage returns dropped.
-  // At the end of the data, gives "" and sets Eof().
+  // At the end of the data, gives "" and Eof() holds (not a failure, so text
+  // can be read line by line until Eof()).
   std::string ReadLine();
   // Exactly n bytes of text (fails when fewer remain).
   std::string ReadText(int64_t n);
@@ -38,7 +45,9 @@ class ByteReader {
 
  private:
   bool Take(size_t n);
+  void AdoptFrom(const ByteReader& other);
   Bytes own_;
+  bool owns_ = false;  // data_ points into own_
   const uint8_t* data_ = nullptr;
   size_t size_ = 0;
   size_t pos_ = 0;
