@@ -11,6 +11,8 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "support/game_fixture.h"
+#include "support/ogg_writer.h"
+#include "platform/audio.h"
 
 namespace {
 
@@ -150,6 +152,46 @@ INSTANTIATE_TEST_SUITE_P(
                       InactiveCase{"Pretitle", "pretitle", 0, "pretitle"},
                       InactiveCase{"Pause", "main", 0, "main"}),
     [](const ::testing::TestParamInfo<InactiveCase>& info) { return std::string(info.param.name); });
+
+int CountSounds(hl::SoundEvent::Type type) {
+  int n = 0;
+  for (const auto& e : hl::SoundLog()) n += e.type == type ? 1 : 0;
+  return n;
+}
+
+TEST_F(AppEvents, MusicPausesOnceAndResumesInTheNextActivePass) {
+  const auto ogg = testsupport::EncodeOggVorbis(testsupport::SineTone(440, 4410, 44100, 1), 1, 44100);
+  gameFolder.Write("tone.ogg", std::string(ogg.begin(), ogg.end()));
+  MusicChannel = pf::PlaySound(pf::LoadSound("tone.ogg", true));
+  ASSERT_NE(MusicChannel, nullptr);
+  SetScreen("title");
+  hl::ClearSoundLog();
+  hl::SetInactive(true);
+  pf::PollEvents();
+  for (int i = 0; i < 3; ++i) RunMainLoopPass();
+  EXPECT_EQ(CountSounds(hl::SoundEvent::Pause), 1);
+  EXPECT_EQ(CountSounds(hl::SoundEvent::Resume), 0);
+  hl::SetInactive(false);
+  pf::PollEvents();
+  RunMainLoopPass();
+  EXPECT_EQ(CountSounds(hl::SoundEvent::Resume), 1);
+  EXPECT_EQ(MusicPaused, 0);
+  RunMainLoopPass();
+  EXPECT_EQ(CountSounds(hl::SoundEvent::Pause), 1);
+  EXPECT_EQ(CountSounds(hl::SoundEvent::Resume), 1);
+}
+
+TEST_F(AppEvents, InactiveWithoutMusicStillMarksThePause) {
+  SetScreen("title");
+  hl::SetInactive(true);
+  pf::PollEvents();
+  RunMainLoopPass();
+  EXPECT_EQ(MusicPaused, 1);
+  hl::SetInactive(false);
+  pf::PollEvents();
+  RunMainLoopPass();
+  EXPECT_EQ(MusicPaused, 0);
+}
 
 TEST_F(AppEvents, ExitProgramClosesTheDisplayAndEnds) {
   OpenTestDisplay();

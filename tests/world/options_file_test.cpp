@@ -9,6 +9,9 @@
 #include "frame/game_state.h"
 #include "platform/gfx.h"
 #include "support/game_fixture.h"
+#include "support/ogg_writer.h"
+#include "platform/audio.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -145,6 +148,27 @@ TEST_F(OptionsFile, ApplyOptionsKeepsTheScreenModeAndTheSlotWhenAsked) {
   EXPECT_EQ(FullScreen, 1);
   EXPECT_EQ(ScreenWidth, 800);
   EXPECT_EQ(UIScale, 0.78125f);
+}
+
+TEST_F(OptionsFile, TheVolumeReachesThePlayingMusic) {
+  const auto ogg = testsupport::EncodeOggVorbis(testsupport::SineTone(440, 4410, 44100, 1), 1, 44100);
+  gameFolder.Write("tone.ogg", std::string(ogg.begin(), ogg.end()));
+  MusicChannel = pf::PlaySound(pf::LoadSound("tone.ogg", true));
+  ASSERT_NE(MusicChannel, nullptr);
+  namespace hl = pf::headless;
+  hl::ClearSoundLog();
+  ApplyOptions(-5, 1, 0, 1, 37, 39, 38, 40, 1, 1, 2, 0, 2, 1);
+  EXPECT_EQ(MusicVolume, 0);
+  ASSERT_GE(hl::SoundLog().size(), 2u);
+  EXPECT_EQ(hl::SoundLog()[0].type, hl::SoundEvent::Volume);
+  EXPECT_EQ(hl::SoundLog()[0].volume, 0.0f);
+  EXPECT_EQ(hl::SoundLog()[1].type, hl::SoundEvent::Pause);
+  hl::ClearSoundLog();
+  ApplyOptions(80, 1, 0, 1, 37, 39, 38, 40, 1, 1, 2, 0, 2, 1);
+  ASSERT_GE(hl::SoundLog().size(), 2u);
+  EXPECT_EQ(hl::SoundLog()[0].type, hl::SoundEvent::Resume);
+  EXPECT_EQ(hl::SoundLog()[1].type, hl::SoundEvent::Volume);
+  EXPECT_FLOAT_EQ(hl::SoundLog()[1].volume, 0.8f);
 }
 
 }  // namespace
