@@ -31,6 +31,7 @@ std::array<int32_t, 14> ReadOptionValues() {
 }
 
 bool WriteOptionValues(const std::array<int32_t, 14>& v) {
+  if (pf::GetFileType(AppDataDir) != pf::FileType::Folder) pf::CreateFolder(AppDataDir);
   pf::ByteWriter out;
   for (int32_t value : v) out.WriteI32(value);
   return pf::WriteFileAtomic(OptionsPath(), out.Data());

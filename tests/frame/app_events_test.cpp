@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -123,6 +125,8 @@ struct InactiveCase {
   int32_t worldMap;
   const char* after;
 };
+void PrintTo(const InactiveCase& c, std::ostream* os) { *os << c.name; }
+
 
 class InactiveWindow : public AppEvents, public ::testing::WithParamInterface<InactiveCase> {};
 

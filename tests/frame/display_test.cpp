@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "frame/game_state.h"
 #include "platform/gfx.h"
 #include "support/game_fixture.h"
@@ -15,6 +17,8 @@ struct ModeCase {
   int32_t width, height;
   float scale;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.index; }
+
 
 class OpenGraphicsModes : public testsupport::GameTest,
                           public ::testing::WithParamInterface<ModeCase> {};

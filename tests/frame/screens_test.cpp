@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +30,8 @@ struct FadeCase {
   const char* to;
   int pass;  // the pass in which the screen changes
 };
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.from; }
+
 
 class ScreenFade : public Screens, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -53,6 +57,8 @@ struct GameOverCase {
   int button;  // held mouse button, or 0
   int pass;    // the restart pass, 0 for none within 100
 };
+void PrintTo(const GameOverCase& c, std::ostream* os) { *os << c.name; }
+
 
 class GameOverRestart : public Screens, public ::testing::WithParamInterface<GameOverCase> {};
 
@@ -209,6 +215,8 @@ struct ExitCase {
   int button;  // hit mouse button, or 0
   const char* to;
 };
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ScreenExit : public Screens, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -253,9 +261,12 @@ TEST_F(Screens, OptionsDrawsTheOwnPointerOnlyInMouseModeWithTheSystemPointerHidd
     hl::ClearRecording();
     HideSystemCursor = hide;
     InputMode = mode;
+    // The pointer rests where it was last seen, so the device stays.
+    LastMouseX = 200;
+    LastMouseY = 100;
     pf::MoveMouse(200, 100);
     RunMainLoopPass();
-    InputMode = mode;  // the pass's device check may change it
+    ASSERT_EQ(InputMode, mode);
     bool found = false;
     for (const auto& c : hl::LastPresentedFrame())
       if (c.picture == CursorImage) found = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -74,6 +76,8 @@ struct CheckCase {
   int32_t value;  // what the file holds there
   int32_t kept;   // what is applied and saved
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 
 class OptionsCheck : public OptionsFile, public ::testing::WithParamInterface<CheckCase> {};
 
