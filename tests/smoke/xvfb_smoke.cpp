@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     pf::SetScale(1, 1);
     pf::SetColor(255, 255, 0);
     pf::DrawRect(10, 700, 100, 20);
-    pf::DrawText("Vorlen smoke run", 10, 10);
     pf::SetColor(255, 255, 255);
+    pf::DrawText("Vorlen smoke run", 10, 10);
     pf::Flip();
   }
 
