@@ -75,7 +75,8 @@ void Flip();
 // Read-back for tests and the smoke run, as 0xAARRGGBB, rows top to bottom;
 // empty headless or while no display is open. The frame being drawn:
 std::vector<uint32_t> ReadDisplayPixels();
-// What the window shows (the last presented frame):
+// What the window shows (the last presented frame; exact with the software
+// renderer, whose window keeps its pixels after a present):
 std::vector<uint32_t> ReadWindowPixels();
 
 // --- Drawing state ---------------------------------------------------------
