@@ -2,6 +2,8 @@
 
 #include "frame/clocks.h"
 #include "frame/game_state.h"
+#include "frame/screens.h"
+#include "frame/sound.h"
 #include "platform/input.h"
 #include "play/bags.h"
 #include "play/enemies.h"
@@ -18,7 +20,7 @@
 #include "play/vehicle.h"
 #include "play/weather.h"
 #include "play/zones.h"
-#include "ui/level_draw.h"
+#include "ui/level_drawing.h"
 
 namespace {
 
@@ -158,7 +160,7 @@ void PauseOrLeaveSideRoom() {
 
 void SetGameFrameTrace(std::vector<std::string>* trace) { gTrace = trace; }
 
-void RunGameFrame() {
+int32_t RunGameFrame() {
   RUN(ClampProgress);
   RUN(TickPlayTime);
   RUN(TickGameClock);
@@ -197,4 +199,5 @@ void RunGameFrame() {
   if (esc && WorldMapOn == 0) PauseOrLeaveSideRoom();
   const bool enter = pf::KeyHit(kVkEnter) > 0;
   if (enter && WorldMapOn == 0) PauseOrLeaveSideRoom();
+  return 0;
 }

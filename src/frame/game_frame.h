@@ -2,10 +2,11 @@
 // level in its fixed order, then its drawing, the level transitions and the
 // keys that pause the game or leave a side room.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
-void RunGameFrame();
+int32_t RunGameFrame();
 
 // When set, RunGameFrame appends the name of every operation it calls, in
 // call order (for tests and the trace tool); nullptr stops it.

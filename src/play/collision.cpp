@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "frame/game_state.h"
+#include "frame/sound.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "play/particles.h"
-#include "play/pending_hero_calls.h"
 
 namespace {
 

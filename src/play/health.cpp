@@ -6,6 +6,9 @@
 #include <string>
 
 #include "frame/game_state.h"
+#include "frame/screens.h"
+#include "frame/sound.h"
+#include "frame/text_sets.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -13,7 +16,7 @@
 #include "play/hero_controls.h"
 #include "play/movers.h"
 #include "play/particles.h"
-#include "play/pending_hero_calls.h"
+#include "world/level_loader.h"
 
 namespace {
 

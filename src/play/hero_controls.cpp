@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "frame/game_state.h"
+#include "frame/sound.h"
 #include "frame/input_utils.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "play/health.h"
 #include "play/particles.h"
-#include "play/pending_hero_calls.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
+#include "frame/sound.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -12,7 +14,6 @@
 #include "play/health.h"
 #include "play/hero_controls.h"
 #include "play/particles.h"
-#include "play/pending_hero_calls.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frame/game_state.h"
+#include "frame/sound.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"

@@ -1,5 +1,8 @@
 #include "support/hero_fixture.h"
 
+#include <string>
+
+#include "frame/builtin_images.h"
 #include "frame/game_frame.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
@@ -7,20 +10,21 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/system.h"
 #include "play/hero_movement.h"
 #include "play/hero_physics.h"
-#include "play/pending_hero_calls.h"
 
 namespace testsupport {
 
 void SetUpHeroWorld() {
-  ASSERT_TRUE(pf::InitPlatform(pf::Backend::Headless));
+  StartHeadlessPlatform();
   pf::headless::Reset();
+  pf::headless::SetPollHook(nullptr);
   pf::UseManualClock(true);
   pf::SetManualTime(100000);
   pf::SeedRnd(1);
+  const std::string userFolder = AppDataDir;
   ResetGameState();
+  AppDataDir = userFolder;
   SetGameFrameTrace(nullptr);
 
   HeroJumpSpeed = 6.0f;
@@ -59,10 +63,7 @@ void SetUpHeroWorld() {
 
 void TearDownHeroWorld() {
   SetGameFrameTrace(nullptr);
-  SensorImage = nullptr;
   ResetGameState();
-  pf::UseManualClock(false);
-  pf::ShutdownPlatform();
 }
 
 std::shared_ptr<WType> AddWall(int32_t tip, float x, float y, int32_t pro, int32_t hide) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "frame/records.h"
+#include "support/game_fixture.h"
 
 namespace testsupport {
 
@@ -17,7 +18,8 @@ inline constexpr int32_t kSolidTile = 1;
 inline constexpr int32_t kBreakableTile = 2;
 inline constexpr int32_t kOneWayTile = 3;
 
-// Puts the game state and the platform in a known start: the hero at 300, 0
+// Puts the game state and the platform in a known start (the per-user folder
+// named in AppDataDir is kept): the hero at 300, 0
 // with the skills of a level start (jump speed 6.0, walking cap 1.64), full
 // health and three lives, keys on the arrows, the area 0..1024 x 0..1000,
 // the water far below, the clock at 100000 ms, the generator seeded with 1.
@@ -45,10 +47,17 @@ void StepHero();
 // let 17 ms pass.
 void RunFrame();
 
-class HeroTest : public ::testing::Test {
+// A game test (temporary game and per-user folders) with the hero's world.
+class HeroTest : public GameTest {
  protected:
-  void SetUp() override { SetUpHeroWorld(); }
-  void TearDown() override { TearDownHeroWorld(); }
+  void SetUp() override {
+    GameTest::SetUp();
+    SetUpHeroWorld();
+  }
+  void TearDown() override {
+    TearDownHeroWorld();
+    GameTest::TearDown();
+  }
 };
 
 }  // namespace testsupport
