@@ -52,6 +52,13 @@ TEST_F(GameFrame, RunsItsStepsInTheFixedOrder) {
   EXPECT_EQ(Frame(), expected);
 }
 
+TEST_F(GameFrame, AnUnlistedModeIsPlayedAsNormal) {
+  HeroState = 12;
+  const Trace& t = Frame();
+  EXPECT_EQ(t[3], "ReadHeroControls");
+  EXPECT_TRUE(Has(t, "UpdateHeroAnimation"));
+}
+
 TEST_F(GameFrame, PointerWarpAndHangingChangeTheirSteps) {
   PointerWarpPulse = 2;
   HeroGrab = 1;

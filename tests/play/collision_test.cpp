@@ -211,6 +211,13 @@ TEST_F(Collision, WithoutCanBreakAChiAuraMeetsASolidWall) {
   EXPECT_EQ(Score, 0);
 }
 
+TEST_F(Collision, AnUnknownTileClassIsSolid) {
+  ImageLib[1][9] = pf::CreatePicture(50, 50);
+  TileKinds[9] = 7;
+  AddWall(9, 100.0f, 100.0f);
+  EXPECT_EQ(HeroAt(100, 100), 1);
+}
+
 TEST_F(Collision, AWallWithoutAPictureTouchesNothing) {
   AddWall(150, 100.0f, 100.0f);  // no tile picture loaded for 150
   AddWall(-3, 100.0f, 100.0f);   // out of the table
