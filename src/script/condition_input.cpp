@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
+#include "frame/text_sets.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "script/condition_families.h"
@@ -18,7 +20,9 @@ constexpr int32_t kTouchMargin = 8;
 constexpr int32_t kBagKind = 50;
 constexpr int32_t kMapSignKind = 54;
 
+// A missing picture (an empty slot of a picture table) has no touch box.
 bool HeroTouches(const pf::Picture& picture, int32_t x, int32_t y) {
+  if (!picture || !HeroCollisionImage) return false;
   return ImagesOverlap(HeroCollisionImage, pf::ToInt(HeroX), pf::ToInt(HeroY), picture, x, y,
                        kTouchMargin) == 1;
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/dialogs.h"
+
 namespace {
 
 YesNoAsker gAsker;
@@ -11,8 +13,8 @@ YesNoAsker gAsker;
 void SetYesNoAsker(YesNoAsker asker) { gAsker = std::move(asker); }
 
 int32_t AskScriptYesNo(const std::string& question) {
-  if (!gAsker) return 0;
+  if (!gAsker) return AskYesNo(question) == 1 ? 1 : 0;
   // A copy, so that an asker that replaces itself stays alive while it runs.
   YesNoAsker asker = gAsker;
-  return asker(question) != 0 ? 1 : 0;
+  return asker(question) == 1 ? 1 : 0;
 }

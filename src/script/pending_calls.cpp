@@ -1,10 +1,7 @@
 // STAND-INS for operations owned elsewhere; see pending_calls.h.
 #include "script/pending_calls.h"
 
-#include "frame/game_state.h"
 #include "platform/numbers.h"
-
-pf::Picture RectBoxImage;
 
 int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1,
                       const pf::Picture& image2, int32_t x2, int32_t y2, int32_t margin) {
@@ -20,23 +17,3 @@ int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1,
   if (top1 > top2 + h2 || top1 + h1 < top2) return 0;
   return 1;
 }
-
-std::string GetText(int32_t index, const std::string& setName) {
-  if (index == 0) return setName;
-  if (index > 0) {
-    for (const auto& set : GameTextSets)
-      if (set->name == setName) {
-        const std::string* line = ElementAt(set->mass, index);
-        return line ? *line : std::string();
-      }
-    return {};
-  }
-  for (const auto& set : WorldTextSets)
-    if (set->name == setName) {
-      const std::string* line = index > -31 ? ElementAt(set->mass, -index) : nullptr;
-      return line ? *line : std::string();
-    }
-  return {};
-}
-
-int32_t PlaySfx(const std::string& /*name*/, int32_t /*force*/) { return 0; }

@@ -4,8 +4,6 @@
 // the owner's header and its stand-in goes.
 #pragma once
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "platform/gfx.h"
 
@@ -13,13 +11,3 @@
 // points, each shrunk by margin, overlap or touch.
 int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1,
                       const pf::Picture& image2, int32_t x2, int32_t y2, int32_t margin);
-
-// STAND-IN (start-up pictures): the common touch box of items and zones.
-extern pf::Picture RectBoxImage;
-
-// STAND-IN (text sets): line index of the game set (index > 0) or line
-// -index of the world set (index < 0) named setName; index 0 is setName itself.
-std::string GetText(int32_t index, const std::string& setName);
-
-// STAND-IN (sound effects): plays a named sound effect.
-int32_t PlaySfx(const std::string& name, int32_t force);

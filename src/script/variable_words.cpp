@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "frame/game_state.h"
+#include "frame/sound.h"
 #include "platform/numbers.h"
 #include "script/lookup.h"
 #include "script/operators.h"
-#include "script/pending_calls.h"
 #include "script/statement_families.h"
 #include "script/tokens.h"
 
