@@ -9,6 +9,8 @@
 #include "frame/game_state.h"
 #include "frame/text_sets.h"
 #include "platform/gfx.h"
+#include "platform/headless.h"
+#include "platform/input.h"
 #include "script/dialog_hooks.h"
 #include "script/lookup.h"
 #include "script/variable_words.h"
@@ -350,6 +352,31 @@ TEST_F(ConditionTest, YesNoAsksTheWorldTextLine) {
   EXPECT_FALSE(Holds("yes-no", "4", "talk"));
   answer = 2;  // only 1 is yes
   EXPECT_FALSE(Holds("yes-no", "4", "talk"));
+}
+
+TEST_F(ConditionTest, KeyAndButtonHitsAreUsedUpByReading) {
+  KeyJump = 32;
+  KeyLeft = 37;
+  pf::headless::PressKey(13);
+  pf::headless::PressKey(32);
+  pf::headless::HoldKey(37);
+  pf::headless::ClickMouse(2, 10, 10);
+  pf::PollEvents();
+  EXPECT_TRUE(Holds("key-enter"));
+  EXPECT_FALSE(Holds("key-enter"));  // the hit was read
+  EXPECT_FALSE(Holds("key-escape"));
+  EXPECT_TRUE(Holds("key-jump"));
+  EXPECT_FALSE(Holds("key-jump"));
+  EXPECT_TRUE(Holds("down-left"));
+  EXPECT_TRUE(Holds("down-left"));  // the held state is not used up
+  EXPECT_FALSE(Holds("down-right"));
+  EXPECT_FALSE(Holds("mouse-hit", "1"));
+  EXPECT_TRUE(Holds("mouse-hit", "2"));
+  EXPECT_FALSE(Holds("mouse-hit", "2"));
+  HitUse = 1;
+  EXPECT_TRUE(Holds("hit-use"));
+  HitUse = 0;
+  EXPECT_FALSE(Holds("hit-use"));
 }
 
 }  // namespace

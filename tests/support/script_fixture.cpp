@@ -2,11 +2,14 @@
 
 #include "frame/game_state.h"
 #include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "script/dialog_hooks.h"
 #include "script/runners.h"
 #include "script/script_state.h"
 #include "script/statements.h"
+#include "support/game_fixture.h"
 
 namespace testsupport {
 
@@ -61,6 +64,10 @@ std::string WithBlank(const std::string& line) {
 }  // namespace
 
 void ScriptTest::SetUp() {
+  StartHeadlessPlatform();
+  pf::headless::Reset();
+  pf::FlushKeys();
+  pf::FlushMouse();
   ResetGameState();
   ResetScriptState();
   AddStatementRows(kProbeRows);
@@ -78,6 +85,7 @@ void ScriptTest::SetUp() {
 }
 
 void ScriptTest::TearDown() {
+  pf::headless::Reset();
   SetYesNoAsker(nullptr);
   pf::SetGameFolder(previousGameFolder_);
   ResetGameState();

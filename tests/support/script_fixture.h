@@ -1,4 +1,5 @@
-// Test set-up for the script: a clean game state on the game screen, a
+// Test set-up for the script: the headless platform with no pending input, a
+// clean game state on the game screen, a
 // temporary game folder holding the world "demo" (id "7", row 0 of the world
 // table), a seeded random generator, yes/no questions answered no, and probe
 // statement words:
