@@ -1,10 +1,10 @@
 #include "frame/font_text.h"
 
+#include "frame/builtin_images.h"
 #include "frame/text_sets.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/numbers.h"
-#include "world/pending_saves_calls.h"
 
 namespace {
 

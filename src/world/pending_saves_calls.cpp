@@ -3,9 +3,6 @@
 
 #include "frame/game_state.h"
 
-pf::Picture FontImage;
-pf::Picture SmallFontImage;
-
 int32_t ChangeHeroHealth(int32_t delta, int32_t /*invulnFrames*/) {
   if (delta == 70) HeroHp = 70;
   return 0;

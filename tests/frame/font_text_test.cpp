@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "frame/text_sets.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "support/saves_fixture.h"
-#include "world/pending_saves_calls.h"
 
 namespace {
 

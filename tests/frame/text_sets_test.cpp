@@ -80,7 +80,7 @@ TEST_F(TextSets, EmptyOrMissingIndexGivesNoSets) {
   WriteGameFile("lang/id.sss", "");
   LoadGameTexts();
   EXPECT_TRUE(GameTextSets.Empty());
-  std::filesystem::remove(game_.path() + "/lang/id.sss");
+  std::filesystem::remove(gameFolder.path() + "/lang/id.sss");
   LoadGameTexts();
   EXPECT_TRUE(GameTextSets.Empty());
   EXPECT_EQ(GetText(7, "x"), "");

@@ -1,31 +1,27 @@
 #include "support/saves_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "frame/game_state.h"
 #include "platform/audio.h"
-#include "platform/clock.h"
 #include "platform/headless.h"
 #include "platform/resources.h"
 #include "platform/stream.h"
-#include "platform/system.h"
 #include "platform/userdir.h"
+#include "support/ogg_writer.h"
 #include "world/save_slots.h"
 
 namespace testsupport {
 
 void SavesTest::SetUp() {
-  const char* v = std::getenv("APPDATA");
-  savedAppData_ = v ? std::optional<std::string>(v) : std::nullopt;
-  setenv("APPDATA", appData_.path().c_str(), 1);
-  pf::InitPlatform(pf::Backend::Headless);
-  pf::headless::Reset();
-  pf::UseManualClock(true);
-  pf::SetManualTime(100000);
-  pf::SetGameFolder(game_.path());
-  ResetState();
+  GameTest::SetUp();
+  SlotFolder.clear();
+}
+
+void SavesTest::TearDown() {
+  SlotFolder.clear();
+  GameTest::TearDown();
 }
 
 void SavesTest::ResetState() {
@@ -34,21 +30,11 @@ void SavesTest::ResetState() {
   AppDataDir = pf::UserFolder();
 }
 
-void SavesTest::TearDown() {
-  ResetGameState();
-  SlotFolder.clear();
-  pf::SetGameFolder("");
-  if (savedAppData_)
-    setenv("APPDATA", savedAppData_->c_str(), 1);
-  else
-    unsetenv("APPDATA");
-}
-
 std::string SavesTest::UserPath(const std::string& relative) const {
   return pf::UserFolder() + relative;
 }
 
-std::optional<pf::Bytes> SavesTest::ReadUserFile(const std::string& relative) const {
+std::optional<pf::Bytes> SavesTest::LoadUserFile(const std::string& relative) const {
   return pf::ReadWholeFile(UserPath(relative));
 }
 
@@ -73,10 +59,10 @@ pf::Bytes WithTrailer(pf::Bytes body) {
 
 namespace {
 
-// The bytes of a test sound. The embedded registry keeps a pointer only, so
-// the bytes live for the whole test program.
+// A short tone. The embedded registry keeps a pointer only, so the bytes live
+// for the whole test program.
 const pf::Bytes& TestSoundBytes() {
-  static const pf::Bytes bytes(64, 1);
+  static const pf::Bytes bytes = EncodeOggVorbis(SineTone(440.0f, 2205, 44100, 1), 1, 44100);
   return bytes;
 }
 
@@ -86,12 +72,12 @@ pf::Sound LoadEmbeddedTestSound(const std::string& name, bool loop) {
 }
 
 const char* const kSoundFiles[44] = {
-    "coin",    "coin 2",  "key",     "jump",     "clatch",   "foot",   "door",     "oh",
-    "open",    "hide",    "chpock",  "gong",     "wow",      "up",     "no",       "go2",
-    "select",  "list",    "logo",    "drop",     "lock",     "ball",   "laser",    "unlaser",
-    "ball2",   "1 up",    "unselect", "ball3",   "ball4",    "teleport", "car",    "change",
-    "touch",   "fairy",   "cow",     "step",     "well",     "time",   "fall",     "go4",
-    "discover", "waterflash", "bulp", "bigfall"};
+    "coin",     "coin 2",     "key",      "jump",    "clatch", "foot",     "door",   "oh",
+    "open",     "hide",       "chpock",   "gong",    "wow",    "up",       "no",     "go2",
+    "select",   "list",       "logo",     "drop",    "lock",   "ball",     "laser",  "unlaser",
+    "ball2",    "1 up",       "unselect", "ball3",   "ball4",  "teleport", "car",    "change",
+    "touch",    "fairy",      "cow",      "step",    "well",   "time",     "fall",   "go4",
+    "discover", "waterflash", "bulp",     "bigfall"};
 
 }  // namespace
 
@@ -108,19 +94,20 @@ void LoadTestMusic(int track, const std::string& name) {
 }
 
 int StartedChannels(const std::string& source) {
+  using E = pf::headless::SoundEvent;
   int n = 0;
   for (const auto& e : pf::headless::SoundLog())
-    if (e.type == pf::headless::SoundEvent::Play && e.source == source) ++n;
+    if ((e.type == E::Play || e.type == E::Cue) && e.source == source) ++n;
   return n;
 }
 
 bool LastLeftPaused(const std::string& source) {
+  using E = pf::headless::SoundEvent;
   bool paused = false;
   for (const auto& e : pf::headless::SoundLog()) {
     if (e.source != source) continue;
-    if (e.type == pf::headless::SoundEvent::Pause) paused = true;
-    if (e.type == pf::headless::SoundEvent::Resume || e.type == pf::headless::SoundEvent::Play)
-      paused = false;
+    if (e.type == E::Cue || e.type == E::Pause) paused = true;
+    if (e.type == E::Play || e.type == E::Resume) paused = false;
   }
   return paused;
 }

@@ -1,19 +1,18 @@
 // Set-up for the tests of the save slots, the score table, the text sets, the
-// font text and the sounds: the headless platform on a manual clock, a fresh
-// game state, a temporary game folder and a temporary per-user folder.
+// font text and the sounds: the clean game of GameTest (headless platform,
+// manual clock, temporary game and per-user folders) with no slot selected.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/files.h"
-#include "support/platform_fixture.h"
+#include "support/game_fixture.h"
 
 namespace testsupport {
 
-class SavesTest : public ::testing::Test {
+class SavesTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -23,18 +22,12 @@ class SavesTest : public ::testing::Test {
 
   // A file of the game folder (relative, slashes) with that content.
   void WriteGameFile(const std::string& relative, const std::string& contents) const {
-    game_.Write(relative, contents);
+    gameFolder.Write(relative, contents);
   }
   // The real path of a path under the per-user folder ("save/save 1/save 0").
   std::string UserPath(const std::string& relative) const;
-  std::optional<pf::Bytes> ReadUserFile(const std::string& relative) const;
+  std::optional<pf::Bytes> LoadUserFile(const std::string& relative) const;
   void WriteUserFile(const std::string& relative, const pf::Bytes& contents) const;
-
-  TempFolder game_;
-  TempFolder appData_;
-
- private:
-  std::optional<std::string> savedAppData_;
 };
 
 // The body followed by its integrity trailer: the file size and the 32-bit
@@ -44,12 +37,13 @@ pf::Bytes WithTrailer(pf::Bytes body);
 // Loads Sounds[1..44] and MusicTracks[0..1] from embedded test sounds named as
 // the game's ("sound\jump.ogg", "music\logo.ogg").
 void LoadTestSounds();
-// A looping test sound under that embedded name.
+// A looping test sound under that embedded name in MusicTracks[track].
 void LoadTestMusic(int track, const std::string& name);
 
-// Channels started for that source, as the sound log shows them.
+// Channels started (played or cued) for that source, as the sound log shows.
 int StartedChannels(const std::string& source);
-// Whether the last pause or resume of that source's channel was a pause.
+// Whether that source's channel was left paused by the last call that started,
+// paused or resumed it.
 bool LastLeftPaused(const std::string& source);
 
 }  // namespace testsupport

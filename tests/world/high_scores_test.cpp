@@ -63,7 +63,7 @@ class HighScores : public testsupport::SavesTest {
 TEST_F(HighScores, MissingFileGivesTheDefaultsWrittenAtOnce) {
   LoadHighScores();
   ExpectDefaults("in memory");
-  ASSERT_TRUE(ReadUserFile("save/HiScore.dat"));
+  ASSERT_TRUE(LoadUserFile("save/HiScore.dat"));
 
   Fresh();
   LoadHighScores();
@@ -120,7 +120,7 @@ TEST_F(HighScores, WritesOneByteACharacterAndTheSignExtendedScore) {
   HiScoreValues[1] = -7;
   SaveHighScores();
 
-  auto file = ReadUserFile("save/HiScore.dat");
+  auto file = LoadUserFile("save/HiScore.dat");
   ASSERT_TRUE(file);
   pf::ByteReader r(*file);
   EXPECT_EQ(r.ReadI32(), 2);
@@ -175,7 +175,7 @@ TEST_F(HighScores, WithoutTheScoreSetTheNamesStayEmpty) {
   LoadHighScores();
   EXPECT_EQ(HiScoreNames[1], "");
   EXPECT_EQ(HiScoreValues[1], 1000000);
-  EXPECT_TRUE(ReadUserFile("save/HiScore.dat"));
+  EXPECT_TRUE(LoadUserFile("save/HiScore.dat"));
 }
 
 TEST_F(HighScores, FailedWriteIsReportedAndTheOldFileKept) {
@@ -193,7 +193,7 @@ TEST_F(HighScores, FailedWriteIsReportedAndTheOldFileKept) {
   testing::internal::CaptureStderr();
   SaveHighScores();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("HiScore.dat"), std::string::npos);
-  EXPECT_EQ(*ReadUserFile("save"), pf::Bytes{'s'});
+  EXPECT_EQ(*LoadUserFile("save"), pf::Bytes{'s'});
 }
 
 }  // namespace

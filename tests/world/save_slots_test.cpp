@@ -118,7 +118,7 @@ TEST_F(SaveSlots, WritesTheGoldenFileInFourCopies) {
   const pf::Bytes golden = WithTrailer(w.Data());
 
   for (int k = 0; k < 4; ++k) {
-    auto file = ReadUserFile(Copy(2, k));
+    auto file = LoadUserFile(Copy(2, k));
     ASSERT_TRUE(file) << "copy " << k;
     EXPECT_EQ(*file, golden) << "copy " << k;
   }
@@ -182,7 +182,7 @@ TEST_F(SaveSlots, CyrillicNameSurvivesAsSixteenBitUnits) {
   PlayerName = name;
   SaveInto(2);
 
-  auto file = ReadUserFile(Copy(2, 0));
+  auto file = LoadUserFile(Copy(2, 0));
   ASSERT_TRUE(file);
   pf::ByteReader r(*file);
   EXPECT_EQ(r.ReadI32(), 10);
@@ -229,7 +229,7 @@ TEST_F(SaveSlots, NameEncodingReadsBackAndRejectsWhatDoesNotFit) {
 TEST_F(SaveSlots, DamagedFirstCopyFallsBackToTheNext) {
   PlayerName = "Eve";
   SaveInto(9);
-  const pf::Bytes eve = *ReadUserFile(Copy(9, 0));
+  const pf::Bytes eve = *LoadUserFile(Copy(9, 0));
 
   struct Damage {
     const char* what;
@@ -400,7 +400,7 @@ TEST_F(SaveSlots, DamagedSlotIsKeptAsideBeforeItIsRewritten) {
   EXPECT_EQ(FilesOf(7), (std::vector<std::string>{"save 0", "save 0.bad", "save 1", "save 1.bad",
                                                   "save 2", "save 3", "save 3.bad"}));
   for (int k : {0, 1, 3}) {
-    auto kept = ReadUserFile(Copy(7, k) + ".bad");
+    auto kept = LoadUserFile(Copy(7, k) + ".bad");
     ASSERT_TRUE(kept);
     EXPECT_EQ(std::string(kept->begin(), kept->end()), junk[k]);
   }
@@ -410,7 +410,7 @@ TEST_F(SaveSlots, DamagedSlotIsKeptAsideBeforeItIsRewritten) {
   // Saving again finds good copies and keeps nothing more aside.
   WriteUserFile(Copy(7, 0) + ".bad", pf::Bytes{'o', 'l', 'd'});
   SaveSlot();
-  EXPECT_EQ(*ReadUserFile(Copy(7, 0) + ".bad"), (pf::Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(*LoadUserFile(Copy(7, 0) + ".bad"), (pf::Bytes{'o', 'l', 'd'}));
 }
 
 TEST_F(SaveSlots, OneGoodCopyIsEnoughAndNothingIsKeptAside) {
@@ -433,10 +433,10 @@ TEST_F(SaveSlots, UnwritableSlotFolderIsReportedAndLeftAsItWas) {
   const std::string err = testing::internal::GetCapturedStderr();
 
   EXPECT_NE(err.find("save 5"), std::string::npos) << err;
-  EXPECT_EQ(*ReadUserFile("save/save 5"), (pf::Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(*LoadUserFile("save/save 5"), (pf::Bytes{'k', 'e', 'e', 'p'}));
   EXPECT_EQ(PlayerName, "player 5");
   // The score table beside it is still written.
-  EXPECT_TRUE(ReadUserFile("save/HiScore.dat"));
+  EXPECT_TRUE(LoadUserFile("save/HiScore.dat"));
 }
 
 TEST_F(SaveSlots, CopyThatCannotBeWrittenKeepsItsOldContent) {
@@ -452,7 +452,7 @@ TEST_F(SaveSlots, CopyThatCannotBeWrittenKeepsItsOldContent) {
   const std::string err = testing::internal::GetCapturedStderr();
 
   EXPECT_NE(err.find("save 2"), std::string::npos) << err;
-  EXPECT_EQ(*ReadUserFile(Copy(6, 2) + "/inside"), pf::Bytes{'i'});
+  EXPECT_EQ(*LoadUserFile(Copy(6, 2) + "/inside"), pf::Bytes{'i'});
   for (int k : {0, 1, 3}) {
     for (int other : {0, 1, 3})
       if (other != k) std::filesystem::rename(UserPath(Copy(6, other)), UserPath(Copy(6, other) + ".off"));
