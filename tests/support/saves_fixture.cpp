@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include "frame/game_state.h"
 #include "platform/audio.h"
@@ -66,9 +68,15 @@ const pf::Bytes& TestSoundBytes() {
   return bytes;
 }
 
+// Decoded once per name and loop flag; the sounds are shared handles.
 pf::Sound LoadEmbeddedTestSound(const std::string& name, bool loop) {
-  if (!pf::HasEmbedded(name)) pf::RegisterEmbedded(name, TestSoundBytes().data(), TestSoundBytes().size());
-  return pf::LoadSound(pf::Embedded(name), loop);
+  static std::map<std::pair<std::string, bool>, pf::Sound> loaded;
+  pf::Sound& s = loaded[{name, loop}];
+  if (!s) {
+    if (!pf::HasEmbedded(name)) pf::RegisterEmbedded(name, TestSoundBytes().data(), TestSoundBytes().size());
+    s = pf::LoadSound(pf::Embedded(name), loop);
+  }
+  return s;
 }
 
 const char* const kSoundFiles[44] = {
