@@ -81,6 +81,20 @@ Canvas HeroSheet(const Canvas& hero) {
   return c;
 }
 
+// Every frame at twice its size, ten to a row, numbered.
+Canvas HeroZoom(const Canvas& hero) {
+  const int cell = 160, cols = 10;
+  Canvas c = Background(cols * cell, 7 * (cell + 12));
+  for (int f = 0; f < 64; ++f) {
+    int x = (f % cols) * cell, y = (f / cols) * (cell + 12);
+    FillRect(c, x, y, 156, 156, Col(150, 190, 230));
+    FillRect(c, x, y + 122, 156, 2, Col(60, 120, 60));
+    BlitScaled(c, Frame(hero, 78, 78, 64, f), x, y, 156, 156);
+    DrawLabel(c, std::to_string(f), x + 2, y + 160, 1, Col(255, 255, 255));
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<OutFile> BuildSheets(const Sink& s) {
@@ -91,7 +105,10 @@ std::vector<OutFile> BuildSheets(const Sink& s) {
   };
   auto big = get("embedded/draw/font.png"), small = get("embedded/draw/d_font.png"), hero = get("embedded/draw/mice.png");
   if (big && small) out.push_back({"sheet_fonts.png", EncodePng(FontSheet(*big, *small), false)});
-  if (hero) out.push_back({"sheet_hero.png", EncodePng(HeroSheet(*hero), false)});
+  if (hero) {
+    out.push_back({"sheet_hero_rows.png", EncodePng(HeroSheet(*hero), false)});
+    out.push_back({"sheet_hero.png", EncodePng(HeroZoom(*hero), false)});
+  }
   return out;
 }
 
