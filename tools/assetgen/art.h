@@ -65,3 +65,12 @@ void DrawTree(Canvas& c, float x, float baseY, float h, Rgba leaf, uint32_t seed
 inline Rgba MaskOf(bool red) { return red ? kMaskRed : kMaskBlack; }
 
 }  // namespace ag
+
+namespace ag {
+
+// Full-screen scenes shared by the title, backgrounds, cutscenes and splash
+// pictures.
+enum class Scene { Meadow, Cave, Desert, Night, Magic, Title, Parchment, Sky };
+void PaintScene(Canvas& c, Scene scene, uint32_t seed);
+
+}  // namespace ag

@@ -2,6 +2,7 @@
 // game into <outdir>/embedded and <outdir>/game, and writes the source file
 // that builds the embedded ones into the program.
 // assetgen --sheet <outdir>: contact sheets of the fonts and the hero.
+// assetgen --review <outdir>: every generated PNG on numbered pages.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,11 @@ int main(int argc, char** argv) {
     fs::path out = argv[2];
     ag::Sink s = ag::GenerateGroups({"fonts", "hero"});
     for (const auto& f : ag::BuildSheets(s)) WriteFile(out / f.path, f.data);
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--review") {
+    fs::path out = argv[2];
+    for (const auto& f : ag::BuildReview(ag::GenerateAll())) WriteFile(out / f.path, f.data);
     return 0;
   }
   if (argc != 2) {

@@ -1,5 +1,6 @@
 #include "sheet.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,31 @@ Canvas HeroZoom(const Canvas& hero) {
 }
 
 }  // namespace
+
+std::vector<OutFile> BuildReview(const Sink& s) {
+  // Every PNG, whole, fitted into 150x130 cells with its name, 48 a sheet.
+  std::vector<OutFile> out;
+  std::vector<const OutFile*> pics;
+  for (const auto& f : s.files)
+    if (f.path.size() > 4 && f.path.substr(f.path.size() - 4) == ".png") pics.push_back(&f);
+  const int cw = 150, ch = 130, cols = 8, per = 48;
+  for (size_t first = 0; first < pics.size(); first += per) {
+    Canvas c = Background(cols * cw, (per / cols) * ch);
+    for (size_t k = first; k < pics.size() && k < first + per; ++k) {
+      auto img = DecodePng(pics[k]->data);
+      int x = int((k - first) % cols) * cw, y = int((k - first) / cols) * ch;
+      if (img) {
+        float f = std::min({1.0f, 146.0f / img->w, 116.0f / img->h});
+        int w = std::max(1, int(img->w * f)), h = std::max(1, int(img->h * f));
+        BlitScaled(c, *img, x + 2, y + 2, w, h);
+      }
+      std::string name = pics[k]->path.substr(pics[k]->path.find_last_of('/') + 1);
+      DrawLabel(c, name.substr(0, 24), x + 2, y + ch - 10, 1, Col(255, 255, 120));
+    }
+    out.push_back({"review_" + std::to_string(first / per) + ".png", EncodePng(c, false)});
+  }
+  return out;
+}
 
 std::vector<OutFile> BuildSheets(const Sink& s) {
   std::vector<OutFile> out;

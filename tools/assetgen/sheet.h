@@ -8,5 +8,7 @@
 namespace ag {
 
 std::vector<OutFile> BuildSheets(const Sink& generated);
+// Every PNG of the run on numbered pages.
+std::vector<OutFile> BuildReview(const Sink& generated);
 
 }  // namespace ag
