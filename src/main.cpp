@@ -1,8 +1,18 @@
 #include "frame/game_main.h"
 #include "platform/embedded_assets.h"
+#include "platform/system.h"
 
-// The program entry: everything happens in GameMain.
+// The program entry: start the platform, run the game, end with the status
+// that ExitProgram gives.
 int main() {
+  if (!pf::InitPlatform(pf::Backend::Sdl)) return 1;
   RegisterEmbeddedAssets();
-  return GameMain();
+  int status = 0;
+  try {
+    GameMain();
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  pf::ShutdownPlatform();
+  return status;
 }

@@ -1,5 +1,9 @@
 #include "frame/game_state.h"
 
+#include "frame/builtin_images.h"
+#include "frame/display.h"
+#include "world/options_file.h"
+
 // Every global with its start value, listed once: the list both defines the
 // globals and resets them, so the two can never drift apart.
 //   V(name, start)  a value with a start value
@@ -115,4 +119,7 @@ void ResetGameState() {
   GameTextSets.Clear();
   WorldTextSets.Clear();
   NextSignTip = 0;
+  ScreenDepth = 0;
+  ReservedOption = 0;
+  ResetBuiltinImages();
 }
