@@ -20,6 +20,7 @@
 #include "play/vehicle.h"
 #include "play/weather.h"
 #include "play/zones.h"
+#include "script/runners.h"
 #include "ui/level_drawing.h"
 
 namespace {

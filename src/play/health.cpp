@@ -58,7 +58,7 @@ void StartReappear() {
 
 }  // namespace
 
-void ChangeHeroHealth(int32_t delta, int32_t invulnFrames) {
+int32_t ChangeHeroHealth(int32_t delta, int32_t invulnFrames) {
   if (delta == kFullHealth) HeroHp = kFullHealth;
   if ((delta > 0 || InvulnerableTime <= 0) && HeroState != kHeroAbsent) {
     HeroHp = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(HeroHp) + delta, INT32_MIN, INT32_MAX));
@@ -83,6 +83,7 @@ void ChangeHeroHealth(int32_t delta, int32_t invulnFrames) {
   if (invulnFrames != 0)
     InvulnerableTime = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(invulnFrames) * 5, INT32_MIN, INT32_MAX));
   if (delta == 0 && InvulnerableTime > 0) InvulnerableTime -= 1;
+  return 0;
 }
 
 void StartTransition(int32_t on, int32_t kind) {

@@ -21,7 +21,8 @@ enum GameResult : int32_t { kResultLose = -1, kResultDraw = 0, kResultWin = 1 };
 // loss is ignored while invulnerable, but a non-zero invulnFrames always
 // renews the invulnerability (invulnFrames * 5 frames). Health 0 starts the
 // death. ChangeHeroHealth(0, 0) once a frame counts the invulnerability down.
-void ChangeHeroHealth(int32_t delta, int32_t invulnFrames);
+// Returns 0.
+int32_t ChangeHeroHealth(int32_t delta, int32_t invulnFrames);
 // on 1 starts a transition of `kind` (replacing any pending one), on 0 ends
 // it; applies the kind's start effect.
 void StartTransition(int32_t on, int32_t kind);

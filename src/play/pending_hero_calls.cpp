@@ -12,6 +12,3 @@ int32_t EnterArea() {
   TransitionKind = 0;
   return 0;
 }
-
-// Stand-in: no scripts run.
-int32_t RunLevelScripts() { return 0; }

@@ -1,5 +1,5 @@
 // PENDING: calls of the hero and game-frame code into modules that are being
-// written at the same time (area entry, level scripts). The declarations
+// written at the same time (area entry). The declarations
 // below and their stand-ins in pending_hero_calls.cpp go when those modules
 // land; their own headers then take the place of this one.
 #pragma once
@@ -7,6 +7,3 @@
 
 // Area entry: rebuilds the live lists of the area that holds the hero.
 int32_t EnterArea();
-
-// Level scripts: one pass over the level's script blocks.
-int32_t RunLevelScripts();

@@ -1,0 +1,17 @@
+// STAND-INS, see pending_saves_calls.h: delete each once its owner lands.
+#include "world/pending_saves_calls.h"
+
+#include "frame/game_state.h"
+
+int32_t ClearProgress() {
+  for (const auto& record : WorldProgressList) {
+    record->secret.fill(0);
+    record->isle.fill(0);
+    record->GLOB.fill(0);
+  }
+  WorldProgressList.Clear();
+  Sign::ALLDestroy();
+  return 0;
+}
+
+std::string EnterPlayerName(int32_t slot) { return "player " + std::to_string(slot); }
