@@ -1,5 +1,8 @@
 #include "frame/game_state.h"
 
+#include "play/particles.h"
+#include "world/world_loader.h"
+
 // Every global with its start value, listed once: the list both defines the
 // globals and resets them, so the two can never drift apart.
 //   V(name, start)  a value with a start value
@@ -115,4 +118,7 @@ void ResetGameState() {
   GameTextSets.Clear();
   WorldTextSets.Clear();
   NextSignTip = 0;
+  LoadProgress = 0;
+  BlobCount = 0;
+  PickupsPending = 0;
 }

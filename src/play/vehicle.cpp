@@ -1,0 +1,9 @@
+#include "play/vehicle.h"
+
+#include "frame/game_state.h"
+
+// Until the vehicle module lands: only the ridden vehicle is noted.
+int32_t EnterLeaveVehicle(int32_t enter, int32_t vehicle, int32_t /*x*/, int32_t /*y*/) {
+  if (enter == 1) Vehicle = vehicle;
+  return 0;
+}
