@@ -12,17 +12,23 @@ using Sound = std::shared_ptr<SoundData>;
 struct ChannelData;
 using Channel = std::shared_ptr<ChannelData>;
 
-// From a source string (game path or embedded name); empty when damaged.
+// From a source string (game path or embedded name): mono or stereo, other
+// rates resampled to 44100 Hz. Empty when missing or damaged (not Ogg Vorbis,
+// broken data, more than two channels, longer than 15 minutes).
 Sound LoadSound(std::string_view source, bool loop);
 // Starts the sound on a new channel (so effects overlap); empty for an empty sound.
 Channel PlaySound(const Sound& s);
 // Starts the sound on a new channel that waits paused (to set its volume first).
 Channel CueSound(const Sound& s);
+// A stopped (or finished) channel never starts again. Every channel call
+// does nothing for an empty channel.
 void StopChannel(const Channel& c);
 void PauseChannel(const Channel& c);
 void ResumeChannel(const Channel& c);
-void SetChannelVolume(const Channel& c, float volume);  // 0..1
-bool ChannelPlaying(const Channel& c);  // started, not stopped, not finished
+void SetChannelVolume(const Channel& c, float volume);  // clamped to 0..1 (NaN: 0)
+// From PlaySound or CueSound until stopped or, for a plain sound, played to
+// its end; a paused channel still counts as playing. False for an empty one.
+bool ChannelPlaying(const Channel& c);
 
 // Length in sample frames; 0 for an empty sound.
 long SoundFrames(const Sound& s);

@@ -34,36 +34,50 @@ const std::vector<DrawCall>& LastPresentedFrame();
 int PresentCount();
 void ClearRecording();
 
-// Scripted input. Each Flip or PollEvents first applies what is queued for
-// that poll.
+// Scripted input. Polls (each Flip or PollEvents) are numbered from 0 after
+// Reset; PollCount() is the number of the next poll. A poll first calls the
+// poll hook, then applies, in the order they were queued, the events queued
+// for it or for a poll already past.
 struct InputEvent {
   enum Type { KeyPress, KeyRelease, MouseMove, ButtonPress, ButtonRelease, Char, Close, Focus, Blur };
   Type type = KeyPress;
   int code = 0;  // key code, button, 1251 byte
   int x = 0, y = 0;
 };
-void QueueInput(const InputEvent& e);          // for the next poll
-void QueueInputAt(int poll, const InputEvent& e);  // for the poll with that number (0 = next)
-void PressKey(int vk);    // press and release on the next poll
-void HoldKey(int vk);     // press and keep held
-void ReleaseKey(int vk);
+void QueueInput(const InputEvent& e);              // for the next poll
+void QueueInputAt(int poll, const InputEvent& e);  // for the poll with that number
+// Pressed at the next poll and released at the poll after: after the next
+// poll KeyHit gives 1 and KeyDown is true; after the one after, KeyDown is false.
+void PressKey(int vk);
+void HoldKey(int vk);     // pressed at the next poll and kept held
+void ReleaseKey(int vk);  // released at the next poll
+// Moves the pointer and presses at the next poll, releases at the poll after.
 void ClickMouse(int button, int x, int y);
-void TypeText(const std::string& cp1251);
-void RequestClose();
-void SetInactive(bool inactive);
+void TypeText(const std::string& cp1251);  // every byte typed at the next poll
+void RequestClose();                       // at the next poll
+void SetInactive(bool inactive);           // focus lost or back at the next poll
 int PollCount();
-// Called on every poll before the queued events apply (tests drive loops with it).
+// Called on every poll, with its number, before the queued events apply;
+// events the hook queues for the next poll apply in this one (tests drive
+// loops with it).
 void SetPollHook(std::function<void(int poll)> hook);
+// Whether the system pointer is shown (ShowPointer / HidePointer).
+bool PointerVisible();
 
 // Each Flip advances the manual clock by this many ms (default 17; 0 = none).
 void SetFlipAdvance(int32_t ms);
 
-// Sounds the game started, in order.
+// What the game did with its sound channels, in order: Play (PlaySound),
+// Cue (CueSound: started paused), Stop, Pause, Resume and Volume, each with
+// the sound's source, the channel's volume after the call, the clock
+// (MilliSecs) and the channel's number (1, 2, ... in the order the channels
+// were started since Reset).
 struct SoundEvent {
-  enum Type { Play, Stop, Pause, Resume, Volume } type = Play;
+  enum Type { Play, Cue, Stop, Pause, Resume, Volume } type = Play;
   std::string source;
   float volume = 1;
   int32_t time = 0;
+  int channel = 0;
 };
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
