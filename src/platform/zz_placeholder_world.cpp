@@ -1,6 +1,6 @@
-// Minimal stand-ins for the platform's display, input, audio and headless
-// recording, so that the world code and its tests link until the real
-// backends land. Pictures know only their size (read from a PNG header);
+// Minimal stand-ins for the platform's pictures, drawing, headless draw
+// recording and message box, so that the world code and its tests link until
+// the display module lands. Pictures know only their size (read from a PNG header);
 // draw calls are recorded as the headless backend records them.
 #include <cstdio>
 #include <functional>
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/backend_internal.h"
+#include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -26,16 +27,6 @@ struct PictureData {
   float handleY = 0;
 };
 
-struct SoundData {
-  std::string source;
-  bool loop = false;
-};
-
-struct ChannelData {
-  Sound sound;
-  bool playing = true;
-};
-
 namespace {
 
 struct DrawState {
@@ -45,9 +36,6 @@ struct DrawState {
   float scaleX = 1, scaleY = 1;
   float rotation = 0;
   bool autoMid = true;
-  bool displayOpen = false;
-  int displayW = 0, displayH = 0;
-  Backend backend = Backend::Headless;
 };
 
 DrawState& State() {
@@ -70,9 +58,9 @@ int& Presents() {
   return n;
 }
 
-std::vector<headless::SoundEvent>& Sounds() {
-  static std::vector<headless::SoundEvent> log;
-  return log;
+int32_t& FlipAdvance() {
+  static int32_t ms = 17;
+  return ms;
 }
 
 // The size of a PNG picture from its header.
@@ -171,16 +159,9 @@ std::string PictureSource(const Picture& p) { return p ? p->source : std::string
 
 // --- Display -----------------------------------------------------------------
 bool DisplayModeExists(int, int, int) { return true; }
-bool OpenDisplay(int width, int height, bool, int) {
-  State().displayOpen = true;
-  State().displayW = width;
-  State().displayH = height;
-  return true;
-}
-void CloseDisplay() { State().displayOpen = false; }
-bool DisplayIsOpen() { return State().displayOpen; }
-int DisplayWidth() { return State().displayW; }
-int DisplayHeight() { return State().displayH; }
+bool DisplayIsOpen() { return detail::DisplayW() > 0; }
+int DisplayWidth() { return detail::DisplayW(); }
+int DisplayHeight() { return detail::DisplayH(); }
 void SetWindowTitle(std::string_view) {}
 void SetFixedWindowStyle() {}
 void SetClsColor(int, int, int) {}
@@ -188,6 +169,8 @@ void Cls() { Current().clear(); }
 void Flip() {
   Presented() = Current();
   ++Presents();
+  if (ManualClock()) AdvanceManualTime(FlipAdvance());
+  PollEvents();
 }
 
 // --- Drawing state and drawing -----------------------------------------------
@@ -236,70 +219,7 @@ void DrawText(std::string_view text, float x, float y) {
 int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 8; }
 int TextHeight() { return 8; }
 
-// --- Input -------------------------------------------------------------------
-void PollEvents() {}
-int KeyHit(int) { return 0; }
-bool KeyDown(int) { return false; }
-int MouseHit(int) { return 0; }
-bool MouseDown(int) { return false; }
-int MouseX() { return 0; }
-int MouseY() { return 0; }
-void MoveMouse(int, int) {}
-void ShowPointer() {}
-void HidePointer() {}
-void FlushKeys() {}
-void FlushMouse() {}
-int GetChar() { return 0; }
-bool CloseRequested() { return false; }
-bool AppInactive() { return false; }
-const char* KeyName(int) { return ""; }
-
-// --- Audio -------------------------------------------------------------------
-Sound LoadSound(std::string_view source, bool loop) {
-  // Only Ogg streams count as sounds.
-  std::optional<Bytes> data = ReadSource(source);
-  if (!data || data->size() < 4 || (*data)[0] != 'O' || (*data)[1] != 'g' || (*data)[2] != 'g' ||
-      (*data)[3] != 'S')
-    return nullptr;
-  auto s = std::make_shared<SoundData>();
-  s->source = std::string(source);
-  s->loop = loop;
-  return s;
-}
-Channel PlaySound(const Sound& s) {
-  if (!s) return nullptr;
-  Sounds().push_back({headless::SoundEvent::Play, s->source, 1, 0});
-  auto c = std::make_shared<ChannelData>();
-  c->sound = s;
-  return c;
-}
-Channel CueSound(const Sound& s) {
-  if (!s) return nullptr;
-  auto c = std::make_shared<ChannelData>();
-  c->sound = s;
-  c->playing = false;
-  return c;
-}
-void StopChannel(const Channel& c) {
-  if (c) c->playing = false;
-}
-void PauseChannel(const Channel&) {}
-void ResumeChannel(const Channel& c) {
-  if (c) c->playing = true;
-}
-void SetChannelVolume(const Channel&, float) {}
-bool ChannelPlaying(const Channel& c) { return c && c->playing; }
-long SoundFrames(const Sound&) { return 0; }
-
 // --- System ------------------------------------------------------------------
-bool InitPlatform(Backend backend) {
-  State() = DrawState{};
-  State().backend = backend;
-  headless::Reset();
-  return true;
-}
-void ShutdownPlatform() { State().displayOpen = false; }
-Backend CurrentBackend() { return State().backend; }
 void ShowMessageBox(std::string_view title, std::string_view text, bool) {
   std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
                static_cast<int>(text.size()), text.data());
@@ -316,24 +236,7 @@ void ClearRecording() {
   Presented().clear();
   Presents() = 0;
 }
-void QueueInput(const InputEvent&) {}
-void QueueInputAt(int, const InputEvent&) {}
-void PressKey(int) {}
-void HoldKey(int) {}
-void ReleaseKey(int) {}
-void ClickMouse(int, int, int) {}
-void TypeText(const std::string&) {}
-void RequestClose() {}
-void SetInactive(bool) {}
-int PollCount() { return 0; }
-void SetPollHook(std::function<void(int)>) {}
-void SetFlipAdvance(int32_t) {}
-const std::vector<SoundEvent>& SoundLog() { return Sounds(); }
-void ClearSoundLog() { Sounds().clear(); }
-void Reset() {
-  ClearRecording();
-  ClearSoundLog();
-}
+void SetFlipAdvance(int32_t ms) { FlipAdvance() = ms; }
 }  // namespace headless
 
 }  // namespace pf
