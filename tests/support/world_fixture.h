@@ -75,6 +75,7 @@ class WorldTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+ public:
   // Writes a file under the game folder (a relative path with slashes).
   void Write(const std::string& relative, const std::string& contents) const;
   void Write(const std::string& relative, const pf::Bytes& contents) const;
@@ -84,6 +85,7 @@ class WorldTest : public ::testing::Test {
   void WriteLevel(int32_t n, const LevelSource& level) const;
   const std::string& root() const { return folder_.path(); }
 
+ protected:
   TempFolder folder_;
 };
 
