@@ -1,4 +1,16 @@
 #include "frame/game_main.h"
+#include "platform/system.h"
 
-// The program entry: everything happens in GameMain.
-int main() { return GameMain(); }
+// The program entry: start the platform, run the game, end with the status
+// that ExitProgram gives.
+int main() {
+  if (!pf::InitPlatform(pf::Backend::Sdl)) return 1;
+  int status = 0;
+  try {
+    GameMain();
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  pf::ShutdownPlatform();
+  return status;
+}

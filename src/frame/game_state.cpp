@@ -1,6 +1,9 @@
 #include "frame/game_state.h"
 
+#include "frame/builtin_images.h"
+#include "frame/display.h"
 #include "play/particles.h"
+#include "world/options_file.h"
 #include "world/world_loader.h"
 
 // Every global with its start value, listed once: the list both defines the
@@ -118,6 +121,9 @@ void ResetGameState() {
   GameTextSets.Clear();
   WorldTextSets.Clear();
   NextSignTip = 0;
+  ScreenDepth = 0;
+  ReservedOption = 0;
+  ResetBuiltinImages();
   LoadProgress = 0;
   BlobCount = 0;
   PickupsPending = 0;

@@ -4,9 +4,11 @@
 // display (another mode, full screen or a window) keeps every picture usable.
 // An empty picture, or a frame out of range, draws nothing and has size 0.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
@@ -55,7 +57,10 @@ void CloseDisplay();
 bool DisplayIsOpen();
 int DisplayWidth();
 int DisplayHeight();
+// Kept when no display is open and given to the window when one opens.
 void SetWindowTitle(std::string_view title);
+// The title the window shows (the one set, while no window is open).
+std::string WindowTitle();
 // Gives the window the fixed style: caption, system menu, minimise box, no
 // sizing border and no maximise box.
 void SetFixedWindowStyle();
@@ -63,10 +68,21 @@ void SetFixedWindowStyle();
 void SetClsColor(int r, int g, int b);
 void Cls();
 // Shows the frame, paced to at most 60 frames a second by the game clock (a
-// late frame is shown at once and not made up), then reads pending events.
+// late frame is shown at once and not made up; the manual clock never waits),
+// then reads pending events. The frame persists: what is not drawn over stays.
 void Flip();
 
+// Read-back for tests and the smoke run, as 0xAARRGGBB, rows top to bottom;
+// empty headless or while no display is open. The frame being drawn:
+std::vector<uint32_t> ReadDisplayPixels();
+// What the window shows (the last presented frame; exact with the software
+// renderer, whose window keeps its pixels after a present):
+std::vector<uint32_t> ReadWindowPixels();
+
 // --- Drawing state ---------------------------------------------------------
+// Mask draws the pixels whose alpha is at least 128, fully; solid draws every
+// pixel, ignoring alpha; alpha mixes by the pixel's alpha times the current
+// alpha. Other values leave the mode unchanged.
 enum BlendMode : int { kBlendMask = 1, kBlendSolid = 2, kBlendAlpha = 3 };
 
 void SetColor(int r, int g, int b);  // clamped to 0..255
@@ -87,12 +103,15 @@ void DrawPicture(const Picture& p, float x, float y, int frame = 0);
 // Stretched to w x h (times the scale); the top-left corner stays where the
 // unstretched picture's would be.
 void DrawPictureRect(const Picture& p, float x, float y, float w, float h, int frame = 0);
-// Tiles the whole display with p at its own pixel size, one copy's top-left at
-// (x, y); scale and rotation are ignored.
+// Tiles the whole display with p at its own pixel size, edge to edge, one
+// copy's handle at (x, y); scale and rotation are ignored.
 void TilePicture(const Picture& p, float x, float y, int frame = 0);
-// A filled rectangle, top-left (x, y), size w x h times the scale.
+// A filled rectangle, top-left (x, y), size w x h times the scale (rotation
+// ignored).
 void DrawRect(float x, float y, float w, float h);
-// The small built-in text font (8x8 pixels a character, times the scale).
+// The small built-in text font (8x8 pixels a character, times the scale;
+// rotation ignored), top-left at (x, y); characters 32..126 have glyphs, others
+// leave a blank. Width and height are unscaled.
 void DrawText(std::string_view text, float x, float y);
 int TextWidth(std::string_view text);
 int TextHeight();

@@ -27,8 +27,11 @@ struct DrawCall {
   std::string text;
 };
 
-// Draw calls since the last Cls (the frame being built) and of the last
-// presented frame.
+// Draw calls since the last Cls or Flip (the frame being built, a Cls call
+// first when it began with one) and those of the last presented frame. Each
+// Flip moves the one into the other. Empty pictures and frames out of range
+// draw nothing and record nothing. For pictures, w and h are the frame size
+// (for PictureRect the stretched size asked for); for text, the unscaled size.
 const std::vector<DrawCall>& CurrentFrame();
 const std::vector<DrawCall>& LastPresentedFrame();
 int PresentCount();
@@ -85,6 +88,8 @@ void ClearSoundLog();
 // Pictures loaded headless have only a size: the real file is decoded once to
 // find it (so frame counts and sizes are right) and its pixels dropped.
 
-void Reset();  // forget everything recorded and queued
+// Forgets everything recorded and queued, and puts the drawing state, the mask
+// colour, automatic handles and the flip advance back to their start values.
+void Reset();
 
 }  // namespace pf::headless

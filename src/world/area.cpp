@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
+#include "frame/screens.h"
+#include "frame/sound.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -16,7 +19,6 @@
 #include "play/vehicle.h"
 #include "play/weather.h"
 #include "play/zones.h"
-#include "world/pending_calls.h"
 #include "world/script_calls.h"
 #include "world/world_map.h"
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "frame/display.h"
 #include "frame/game_state.h"
+#include "frame/input_utils.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -19,6 +21,7 @@
 #include "play/subjects.h"
 #include "play/zones.h"
 #include "world/level_setup.h"
+#include "world/save_slots.h"
 #include "world/pending_calls.h"
 #include "world/script_calls.h"
 #include "world/subject_images.h"

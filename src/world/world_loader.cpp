@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "frame/builtin_images.h"
+#include "frame/display.h"
+#include "frame/game_main.h"
 #include "frame/game_state.h"
+#include "frame/sound.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/input.h"

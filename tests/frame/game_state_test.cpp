@@ -24,6 +24,7 @@ TEST(GameState, ResetRestoresStartValues) {
   SceneFlags[249] = 1;
   WorldTable[19][1] = "w";
   HeroAnimTable[100][30] = 9;
+  ImageLib[3][200] = pf::CreatePicture(4, 4);
   BlobImages.resize(5);
   SubjectFrames.assign(3, 2);
   ScriptLocals[100] = -8;
@@ -47,6 +48,7 @@ TEST(GameState, ResetRestoresStartValues) {
   EXPECT_EQ(SceneFlags[249], 0);
   EXPECT_EQ(WorldTable[19][1], "");
   EXPECT_EQ(HeroAnimTable[100][30], 0);
+  EXPECT_EQ(ImageLib[3][200], nullptr);
   EXPECT_TRUE(BlobImages.empty());
   EXPECT_TRUE(SubjectFrames.empty());
   EXPECT_EQ(ScriptLocals[100], 0);

@@ -1,5 +1,8 @@
 #include "support/world_fixture.h"
 
+#include <filesystem>
+
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -7,7 +10,7 @@
 #include "platform/random.h"
 #include "platform/stream.h"
 #include "platform/system.h"
-#include "world/pending_calls.h"
+#include "support/game_fixture.h"
 #include "world/trailer.h"
 
 namespace testsupport {
@@ -155,7 +158,9 @@ pf::Bytes LevelSource::File() const {
 }
 
 void WorldTest::SetUp() {
-  pf::InitPlatform(pf::Backend::Headless);
+  StartHeadlessPlatform();
+  pf::headless::Reset();
+  pf::headless::SetPollHook(nullptr);
   pf::UseManualClock(true);
   pf::SetManualTime(1000);
   pf::SetGameFolder(folder_.path());
@@ -178,7 +183,8 @@ void WorldTest::TearDown() {
   RectBoxImage = nullptr;
   SensorImage = nullptr;
   LoadBarImage = nullptr;
-  pf::ShutdownPlatform();
+  pf::headless::Reset();
+  pf::SetGameFolder(std::filesystem::current_path().string());
 }
 
 void WorldTest::Write(const std::string& relative, const std::string& contents) const {

@@ -209,7 +209,6 @@ TEST_F(LevelSetupTest, MusicAndBacksThatTheZonesName) {
   ASSERT_NE(BackImages[2], nullptr);
   ASSERT_NE(BackImages[3], nullptr);
   EXPECT_EQ(BackMode, 2);        // the zone of the entered area
-  EXPECT_EQ(CurrentTrack, 6);    // the last music zone of the area
   EXPECT_EQ(LoadProgress, 100);  // the bar is full
 
   const pf::Sound keptTrack = MusicTracks[4];

@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "frame/builtin_images.h"
+#include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/stream.h"
 #include "support/world_fixture.h"
-#include "world/pending_calls.h"
 
 namespace {
 
@@ -270,11 +271,15 @@ TEST_F(WorldLoaderTest, LoadingBarCells) {
     LoadProgress = 0;
     DrawLoadingBar(progress);
     EXPECT_EQ(LoadProgress, std::min(progress, 100));
-    const auto& frame = pf::headless::LastPresentedFrame();
+    std::vector<pf::headless::DrawCall> frame;
+    for (const auto& call : pf::headless::LastPresentedFrame())
+      if (call.kind != pf::headless::DrawKind::Cls) frame.push_back(call);
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(frame[0].kind, pf::headless::DrawKind::Rect);
     EXPECT_EQ(frame[0].w, 1024.0f);
+    EXPECT_EQ(frame[0].h, 768.0f);
     EXPECT_EQ(frame[0].scaleX, 1.0f);
+    EXPECT_EQ(frame[0].r, 255);
     ASSERT_EQ(frame.size(), static_cast<size_t>(cells) + 1) << progress;
     for (int32_t i = 0; i < cells; ++i) {
       const auto& cell = frame[static_cast<size_t>(i) + 1];

@@ -1,0 +1,38 @@
+#include "platform/frame_pacer.h"
+
+namespace pf::detail {
+namespace {
+
+constexpr int64_t kFrame = 1000;  // one frame in sixtieths of a millisecond
+constexpr int64_t kLateSlack = 60;  // under a millisecond late still counts as on time
+
+// Time since the previous ideal present, in sixtieths of a ms. The clock is a
+// wrapping 32-bit counter, so the difference is taken modulo 2^32.
+int64_t Elapsed(const FramePacer& p, int32_t nowMs) {
+  const int32_t ms = static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(p.lastMs));
+  return static_cast<int64_t>(ms) * 60 - p.lastSub;
+}
+
+}  // namespace
+
+int32_t PacerWait(const FramePacer& p, int32_t nowMs) {
+  if (!p.started) return 0;
+  const int64_t elapsed = Elapsed(p, nowMs);
+  if (elapsed < 0 || elapsed >= kFrame) return 0;  // a clock set back, or due
+  return static_cast<int32_t>((kFrame - elapsed + 59) / 60);
+}
+
+void PacerPresented(FramePacer& p, int32_t nowMs) {
+  const int64_t elapsed = p.started ? Elapsed(p, nowMs) : -1;
+  if (elapsed >= 0 && elapsed < kFrame + kLateSlack) {
+    const int64_t sub = p.lastSub + kFrame;
+    p.lastMs = static_cast<int32_t>(static_cast<uint32_t>(p.lastMs) + static_cast<uint32_t>(sub / 60));
+    p.lastSub = static_cast<int32_t>(sub % 60);
+  } else {
+    p.started = true;
+    p.lastMs = nowMs;
+    p.lastSub = 0;
+  }
+}
+
+}  // namespace pf::detail

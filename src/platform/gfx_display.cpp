@@ -1,0 +1,230 @@
+// The display: the window, its renderer and the persistent frame it draws
+// into, the mode test, presenting with 60 Hz pacing, and read-back.
+//
+// All drawing goes to a target texture of the display's size; a present copies
+// it to the window. So the frame persists: a pass that presents without
+// drawing shows the last frame again.
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/backend_internal.h"
+#include "platform/clock.h"
+#include "platform/frame_pacer.h"
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+#include "platform/input.h"
+#include "platform/picture_decode.h"
+#include "platform/text.h"
+
+namespace pf {
+namespace {
+
+bool gHeadless = true;
+bool gVideoStarted = false;  // SDL's video subsystem, started by VideoInit
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gRenderer = nullptr;
+SDL_Texture* gTarget = nullptr;
+uint32_t gGeneration = 1;
+int gMaxTextureSide = 0;
+bool gOpen = false;
+int gWidth = 0;
+int gHeight = 0;
+std::string gTitle;  // code page 1251
+detail::FramePacer gPacer;
+
+bool DepthMatches(Uint32 format, int depth) {
+  if (depth == 0) return true;
+  const int bits = SDL_BITSPERPIXEL(format);
+  const int bytes = SDL_BYTESPERPIXEL(format);
+  if (depth == 32) return bytes == 4;  // 24 bits of colour in 32 count as 32
+  if (depth == 16) return bits == 16 || bits == 15;
+  return bits == depth;
+}
+
+// A mode of the first display with that size and depth, 60 Hz when offered.
+bool FindMode(int width, int height, int depth, SDL_DisplayMode& found) {
+  const int count = SDL_GetNumDisplayModes(0);
+  bool any = false;
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+    if (m.w != width || m.h != height || !DepthMatches(m.format, depth)) continue;
+    if (!any || m.refresh_rate == 60) found = m;
+    any = true;
+    if (m.refresh_rate == 60) break;
+  }
+  return any;
+}
+
+void DestroyDisplay() {
+  if (gTarget != nullptr) SDL_DestroyTexture(gTarget);
+  if (gRenderer != nullptr) SDL_DestroyRenderer(gRenderer);  // takes every picture texture with it
+  if (gWindow != nullptr) SDL_DestroyWindow(gWindow);
+  gTarget = nullptr;
+  gRenderer = nullptr;
+  gWindow = nullptr;
+  ++gGeneration;
+  gMaxTextureSide = 0;
+}
+
+std::vector<uint32_t> ReadPixels(bool fromWindow) {
+  if (gRenderer == nullptr) return {};
+  int w = gWidth;
+  int h = gHeight;
+  if (fromWindow) {
+    SDL_SetRenderTarget(gRenderer, nullptr);
+    SDL_GetRendererOutputSize(gRenderer, &w, &h);
+  }
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  const bool ok = SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+  if (fromWindow) SDL_SetRenderTarget(gRenderer, gTarget);
+  if (!ok) return {};
+  return pixels;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool VideoInit(Backend backend) {
+  gHeadless = backend == Backend::Headless;
+  gOpen = false;
+  gWidth = gHeight = 0;
+  gPacer = FramePacer{};
+  ResetDrawingState();
+  ResetPictureLoading();
+  if (gHeadless) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  gVideoStarted = true;
+  return true;
+}
+
+void VideoShutdown() {
+  CloseDisplay();
+  if (gVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  gVideoStarted = false;
+  gHeadless = true;
+}
+
+SDL_Window* Window() { return gWindow; }
+int DisplayW() { return gOpen ? gWidth : 0; }
+int DisplayH() { return gOpen ? gHeight : 0; }
+SDL_Renderer* Renderer() { return gRenderer; }
+uint32_t RendererGeneration() { return gGeneration; }
+int RendererMaxTextureSide() { return gMaxTextureSide; }
+
+}  // namespace detail
+
+bool DisplayModeExists(int width, int height, int depth) {
+  if (gHeadless) {
+    const bool size = (width == 640 && height == 480) || (width == 800 && height == 600) ||
+                      (width == 1024 && height == 768);
+    return size && (depth == 0 || depth == 16 || depth == 32);
+  }
+  if (!gVideoStarted) return false;
+  SDL_DisplayMode m;
+  return FindMode(width, height, depth, m);
+}
+
+bool OpenDisplay(int width, int height, bool fullScreen, int depth) {
+  if (width <= 0 || height <= 0 || width > detail::kMaxPictureSide || height > detail::kMaxPictureSide) {
+    return false;
+  }
+  CloseDisplay();
+  gPacer = detail::FramePacer{};
+  if (gHeadless) {
+    gOpen = true;
+    gWidth = width;
+    gHeight = height;
+    return true;
+  }
+  if (!gVideoStarted) return false;
+  SDL_DisplayMode mode{};
+  if (fullScreen && !FindMode(width, height, depth, mode)) return false;
+
+  const std::string title = Cp1251ToUtf8(gTitle);
+  gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_HIDDEN);
+  bool ok = gWindow != nullptr;
+  if (ok && fullScreen) {
+    ok = SDL_SetWindowDisplayMode(gWindow, &mode) == 0 && SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN) == 0;
+  }
+  if (ok) {
+    SDL_ShowWindow(gWindow);
+    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_TARGETTEXTURE);
+    ok = gRenderer != nullptr;
+  }
+  if (ok) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(gRenderer, &info) == 0) {
+      const int side = info.max_texture_width < info.max_texture_height ? info.max_texture_width
+                                                                          : info.max_texture_height;
+      gMaxTextureSide = side > 0 ? side : 0;
+    }
+    gTarget = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    ok = gTarget != nullptr && SDL_SetTextureBlendMode(gTarget, SDL_BLENDMODE_NONE) == 0 &&
+         SDL_SetRenderTarget(gRenderer, gTarget) == 0;
+  }
+  if (!ok) {
+    DestroyDisplay();
+    return false;
+  }
+  ++gGeneration;  // a new renderer: every picture makes its textures again
+  SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(gRenderer);
+  gOpen = true;
+  gWidth = width;
+  gHeight = height;
+  return true;
+}
+
+void CloseDisplay() {
+  if (gWindow != nullptr || gRenderer != nullptr) DestroyDisplay();
+  gOpen = false;
+  gWidth = gHeight = 0;
+}
+
+bool DisplayIsOpen() { return gOpen; }
+int DisplayWidth() { return gOpen ? gWidth : 0; }
+int DisplayHeight() { return gOpen ? gHeight : 0; }
+
+void SetWindowTitle(std::string_view title) {
+  gTitle = std::string(title);
+  if (gWindow != nullptr) SDL_SetWindowTitle(gWindow, Cp1251ToUtf8(gTitle).c_str());
+}
+
+std::string WindowTitle() {
+  if (gWindow != nullptr) return Utf8ToCp1251(SDL_GetWindowTitle(gWindow));
+  return gTitle;
+}
+
+void SetFixedWindowStyle() {
+  if (gWindow == nullptr) return;
+  SDL_SetWindowResizable(gWindow, SDL_FALSE);
+  SDL_SetWindowBordered(gWindow, SDL_TRUE);
+}
+
+void Flip() {
+  if (gHeadless) {
+    detail::RecordPresent();
+  } else if (gRenderer != nullptr) {
+    if (!ManualClock()) {
+      for (int32_t wait = detail::PacerWait(gPacer, MilliSecs()); wait > 0;
+           wait = detail::PacerWait(gPacer, MilliSecs())) {
+        Delay(wait);
+      }
+    }
+    detail::PacerPresented(gPacer, MilliSecs());
+    SDL_SetRenderTarget(gRenderer, nullptr);
+    SDL_RenderCopy(gRenderer, gTarget, nullptr, nullptr);
+    SDL_RenderPresent(gRenderer);
+    SDL_SetRenderTarget(gRenderer, gTarget);
+  }
+  PollEvents();
+}
+
+std::vector<uint32_t> ReadDisplayPixels() { return ReadPixels(false); }
+std::vector<uint32_t> ReadWindowPixels() { return ReadPixels(true); }
+
+}  // namespace pf

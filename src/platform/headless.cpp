@@ -1,0 +1,73 @@
+// The headless backend's drawing half: every draw call recorded per frame,
+// presents counted, and the manual clock moved on at each present.
+#include "platform/headless.h"
+
+#include "platform/backend_internal.h"
+#include "platform/clock.h"
+#include "platform/gfx_internal.h"
+
+namespace pf {
+namespace {
+
+constexpr int32_t kDefaultFlipAdvance = 17;
+
+std::vector<headless::DrawCall> gCurrent;
+std::vector<headless::DrawCall> gLastPresented;
+int gPresents = 0;
+int32_t gFlipAdvance = kDefaultFlipAdvance;
+
+}  // namespace
+
+namespace headless {
+
+const std::vector<DrawCall>& CurrentFrame() { return gCurrent; }
+const std::vector<DrawCall>& LastPresentedFrame() { return gLastPresented; }
+int PresentCount() { return gPresents; }
+
+void ClearRecording() {
+  gCurrent.clear();
+  gLastPresented.clear();
+}
+
+void SetFlipAdvance(int32_t ms) { gFlipAdvance = ms > 0 ? ms : 0; }
+
+void Reset() {
+  detail::ResetHeadlessVideo();
+  detail::ResetHeadlessInput();
+  detail::ResetHeadlessAudio();
+}
+
+}  // namespace headless
+
+namespace detail {
+
+void RecordDraw(headless::DrawCall call) { gCurrent.push_back(std::move(call)); }
+
+void RecordCls(int r, int g, int b) {
+  gCurrent.clear();
+  headless::DrawCall c;
+  c.kind = headless::DrawKind::Cls;
+  c.r = r;
+  c.g = g;
+  c.b = b;
+  gCurrent.push_back(std::move(c));
+}
+
+void RecordPresent() {
+  gLastPresented.swap(gCurrent);
+  gCurrent.clear();
+  ++gPresents;
+  AdvanceManualTime(gFlipAdvance);
+}
+
+void ResetHeadlessVideo() {
+  gCurrent.clear();
+  gLastPresented.clear();
+  gPresents = 0;
+  gFlipAdvance = kDefaultFlipAdvance;
+  ResetDrawingState();
+  ResetPictureLoading();
+}
+
+}  // namespace detail
+}  // namespace pf

@@ -1,0 +1,360 @@
+// Pixel tests of the SDL backend: SDL's software renderer under the dummy
+// video driver, read back from the display's frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/gfx.h"
+#include "platform/system.h"
+#include "support/picture_writer.h"
+#include "support/platform_fixture.h"
+
+namespace {
+
+using testsupport::Rgba;
+using testsupport::TestImage;
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlue = 0x0000FF;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+class GfxPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pf::InitPlatform(pf::Backend::Sdl));
+    ASSERT_TRUE(pf::OpenDisplay(640, 480, false, 0));
+    pf::UseManualClock(true);
+    pf::SetManualTime(0);
+    pf::SetClsColor(0, 0, 0);
+    pf::Cls();
+  }
+  void TearDown() override {
+    pf::ShutdownPlatform();
+    pf::UseManualClock(false);
+  }
+
+  // Loads the image, written as a PNG, unfiltered so scaled pixels stay exact.
+  pf::Picture Load(const TestImage& img, int flags = 0) {
+    const std::string name = "p" + std::to_string(count_++) + ".png";
+    folder_.Write(name, testsupport::WritePng(img));
+    return pf::LoadPicture(folder_.path() + "/" + name, flags);
+  }
+  pf::Picture LoadStrip(const TestImage& img, int fw, int fh, int frames) {
+    const std::string name = "s" + std::to_string(count_++) + ".png";
+    folder_.Write(name, testsupport::WritePng(img));
+    return pf::LoadStrip(folder_.path() + "/" + name, fw, fh, frames, 0);
+  }
+
+  void Read() {
+    pixels_ = pf::ReadDisplayPixels();
+    ASSERT_EQ(pixels_.size(), static_cast<size_t>(pf::DisplayWidth()) * pf::DisplayHeight());
+  }
+  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * pf::DisplayWidth() + x] & 0xFFFFFFu; }
+
+  // Every pixel of the display is `inside` within the rectangle and black outside it.
+  void ExpectRect(int x0, int y0, int w, int h, uint32_t inside) {
+    Read();
+    int wrong = 0;
+    for (int y = 0; y < pf::DisplayHeight(); ++y) {
+      for (int x = 0; x < pf::DisplayWidth(); ++x) {
+        const bool in = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+        const uint32_t want = in ? inside : kBlack;
+        if (At(x, y) != want && wrong++ < 5) {
+          ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << At(x, y) << ", want " << want;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+
+  testsupport::TempFolder folder_;
+  int count_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+TEST_F(GfxPixels, AutoMidHandleCentresThePicture) {
+  pf::SetAutoMidHandle(true);
+  const pf::Picture p = Load(TestImage(4, 2, Rgba{255, 0, 0, 255}));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(pf::PictureHandleX(p), 2.0f);
+  EXPECT_EQ(pf::PictureHandleY(p), 1.0f);
+  pf::DrawPicture(p, 100, 50);
+  ExpectRect(98, 49, 4, 2, kRed);
+}
+
+TEST_F(GfxPixels, ScaleTwoGrowsAboutTheHandle) {
+  pf::SetAutoMidHandle(true);
+  const pf::Picture p = Load(TestImage(4, 2, Rgba{255, 0, 0, 255}));
+  pf::SetScale(2, 2);
+  pf::DrawPicture(p, 100, 50);
+  ExpectRect(96, 48, 8, 4, kRed);
+}
+
+TEST_F(GfxPixels, NegativeScaleMirrorsAboutTheHandle) {
+  TestImage img(2, 2, Rgba{255, 0, 0, 255});  // red left column, green right column
+  img.At(1, 0) = img.At(1, 1) = Rgba{0, 255, 0, 255};
+  const pf::Picture p = Load(img);  // handle (0, 0)
+  pf::SetScale(-1, 1);
+  pf::DrawPicture(p, 100, 50);
+  Read();
+  EXPECT_EQ(At(99, 50), kRed);  // mirrored to the left of x 100
+  EXPECT_EQ(At(98, 50), kGreen);
+  EXPECT_EQ(At(100, 50), kBlack);
+
+  pf::Cls();
+  pf::SetScale(1, -1);  // flipped upwards from y 50
+  pf::DrawPicture(p, 100, 50);
+  Read();
+  EXPECT_EQ(At(100, 49), kRed);
+  EXPECT_EQ(At(101, 48), kGreen);
+  EXPECT_EQ(At(100, 50), kBlack);
+}
+
+TEST_F(GfxPixels, RotationIsClockwiseOnScreenAboutTheHandle) {
+  TestImage img(2, 1, Rgba{255, 0, 0, 255});  // red, then green to its right
+  img.At(1, 0) = Rgba{0, 255, 0, 255};
+  const pf::Picture p = Load(img);  // handle (0, 0)
+  pf::SetRotation(90);
+  pf::DrawPicture(p, 100, 50);
+  Read();
+  // The picture's rightward axis now points down the screen.
+  EXPECT_EQ(At(99, 50), kRed);
+  EXPECT_EQ(At(99, 51), kGreen);
+  int lit = 0;
+  for (int y = 45; y < 56; ++y) {
+    for (int x = 95; x < 106; ++x) lit += At(x, y) != kBlack ? 1 : 0;
+  }
+  EXPECT_EQ(lit, 2);
+}
+
+TEST_F(GfxPixels, MaskModeDrawsAlphaFrom128FullyAndSkipsBelow) {
+  TestImage img(2, 1, Rgba{255, 255, 255, 127});
+  img.At(1, 0).a = 128;
+  const pf::Picture p = Load(img);
+  struct Case {
+    int blend;
+    uint32_t at127, at128;
+  };
+  const Case cases[] = {
+      {pf::kBlendMask, kBlack, kWhite},
+      {pf::kBlendSolid, kWhite, kWhite},
+      {pf::kBlendAlpha, 0x7F7F7F, 0x808080},
+  };
+  // SDL's blending may round a half either way.
+  auto near = [](uint32_t got, uint32_t want) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int d = static_cast<int>((got >> shift) & 0xFF) - static_cast<int>((want >> shift) & 0xFF);
+      if (d < -2 || d > 2) return false;
+    }
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blend);
+    pf::Cls();
+    pf::SetBlend(c.blend);
+    pf::DrawPicture(p, 10, 10);
+    Read();
+    EXPECT_PRED2(near, At(10, 10), c.at127);
+    EXPECT_PRED2(near, At(11, 10), c.at128);
+  }
+}
+
+TEST_F(GfxPixels, AlphaModeMixesByPixelAlphaTimesCurrentAlpha) {
+  const pf::Picture p = Load(TestImage(1, 1, Rgba{255, 255, 255, 255}));
+  pf::SetBlend(pf::kBlendAlpha);
+  pf::SetAlpha(0.5f);
+  pf::DrawPicture(p, 10, 10);
+  pf::SetBlend(pf::kBlendMask);  // mask mode ignores the current alpha
+  pf::DrawPicture(p, 12, 10);
+  Read();
+  EXPECT_NEAR(static_cast<int>(At(10, 10) & 0xFF), 128, 2);
+  EXPECT_EQ(At(10, 10) >> 8, At(10, 10) & 0xFFFF);  // grey
+  EXPECT_EQ(At(12, 10), kWhite);
+}
+
+TEST_F(GfxPixels, ColourIsClampedAndTintsPicturesAndRectangles) {
+  pf::SetColor(300, -5, 128);
+  int r = 0, g = 0, b = 0;
+  pf::GetColor(r, g, b);
+  EXPECT_EQ(r, 255);
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(b, 128);
+  const pf::Picture p = Load(TestImage(1, 1, Rgba{255, 255, 255, 255}));
+  pf::DrawPicture(p, 5, 5);
+  pf::DrawRect(7, 5, 1, 1);
+  Read();
+  EXPECT_EQ(At(5, 5), 0xFF0080u);
+  EXPECT_EQ(At(7, 5), 0xFF0080u);
+}
+
+TEST_F(GfxPixels, StretchKeepsTheUnstretchedTopLeftCorner) {
+  pf::SetAutoMidHandle(true);
+  const pf::Picture p = Load(TestImage(4, 4, Rgba{0, 0, 255, 255}));  // handle (2, 2)
+  pf::DrawPictureRect(p, 100, 100, 10, 2);
+  ExpectRect(98, 98, 10, 2, kBlue);
+
+  pf::Cls();
+  pf::SetScale(2, 2);  // corner at (100 - 2 * 2, 100 - 2 * 2), size times 2
+  pf::DrawPictureRect(p, 100, 100, 10, 2);
+  ExpectRect(96, 96, 20, 4, kBlue);
+}
+
+TEST_F(GfxPixels, TileCoversTheDisplayFromTheHandleAtTheOrigin) {
+  pf::SetAutoMidHandle(true);
+  TestImage img(4, 4, Rgba{0, 255, 0, 255});
+  img.At(0, 0) = Rgba{255, 0, 0, 255};
+  const pf::Picture p = Load(img);  // handle (2, 2)
+  pf::SetScale(3, 3);               // ignored, as is the rotation
+  pf::SetRotation(45);
+  pf::TilePicture(p, 11, 10);  // one copy's top-left at (9, 8)
+  Read();
+  for (const auto& [x, y] : {std::pair{9, 8}, std::pair{1, 0}, std::pair{5, 4}, std::pair{637, 476}}) {
+    EXPECT_EQ(At(x, y), kRed) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 8}, std::pair{9, 9}, std::pair{639, 479}}) {
+    EXPECT_EQ(At(x, y), kGreen) << x << "," << y;
+  }
+}
+
+TEST_F(GfxPixels, FilledRectangleUnderScale) {
+  pf::SetScale(2, 3);
+  pf::SetRotation(30);  // ignored
+  pf::DrawRect(10, 20, 5, 4);
+  ExpectRect(10, 20, 10, 12, kWhite);
+
+  pf::Cls();
+  pf::SetScale(-1, 1);  // a negative width reaches left of x
+  pf::SetRotation(0);
+  pf::DrawRect(50, 50, 4, 2);
+  ExpectRect(46, 50, 4, 2, kWhite);
+}
+
+TEST_F(GfxPixels, StripFramesAreCutLeftToRightThenTopToBottom) {
+  TestImage img(4, 4);  // a 2 x 2 grid of 2 x 2 frames
+  img.Fill(0, 0, 2, 2, Rgba{255, 0, 0, 255});
+  img.Fill(2, 0, 2, 2, Rgba{0, 255, 0, 255});
+  img.Fill(0, 2, 2, 2, Rgba{0, 0, 255, 255});
+  img.Fill(2, 2, 2, 2, Rgba{255, 255, 255, 255});
+  const pf::Picture p = LoadStrip(img, 2, 2, 4);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(pf::PictureFrames(p), 4);
+  EXPECT_EQ(pf::PictureWidth(p), 2);
+  const uint32_t want[4] = {kRed, kGreen, kBlue, kWhite};
+  for (int f = 0; f < 4; ++f) pf::DrawPicture(p, 10.0f + 10 * f, 10, f);
+  pf::DrawPicture(p, 60, 10, 4);  // out of range: nothing
+  pf::DrawPicture(p, 70, 10, -1);
+  Read();
+  for (int f = 0; f < 4; ++f) {
+    EXPECT_EQ(At(10 + 10 * f, 10), want[f]) << f;
+    EXPECT_EQ(At(11 + 10 * f, 11), want[f]) << f;
+  }
+  EXPECT_EQ(At(60, 10), kBlack);
+  EXPECT_EQ(At(70, 10), kBlack);
+}
+
+TEST_F(GfxPixels, TheMaskColourBecomesTransparent) {
+  TestImage img(3, 1, Rgba{0, 0, 0, 255});
+  img.At(1, 0) = Rgba{255, 0, 0, 255};
+  img.At(2, 0) = Rgba{254, 0, 0, 255};  // near the mask colour is not the mask colour
+  pf::SetClsColor(0, 0, 90);
+  pf::Cls();
+  pf::SetMaskColor(255, 0, 0);
+  const pf::Picture maskedRed = Load(img, pf::kPicMasked);
+  pf::SetMaskColor(0, 0, 0);
+  const pf::Picture maskedBlack = Load(img, pf::kPicMasked);
+  const pf::Picture unmasked = Load(img, 0);
+  pf::DrawPicture(maskedRed, 10, 10);
+  pf::DrawPicture(maskedBlack, 10, 11);
+  pf::DrawPicture(unmasked, 10, 12);
+  Read();
+  EXPECT_EQ(At(10, 10), kBlack);
+  EXPECT_EQ(At(11, 10), 0x00005Au);  // the background shows through
+  EXPECT_EQ(At(12, 10), 0xFE0000u);
+  EXPECT_EQ(At(10, 11), 0x00005Au);
+  EXPECT_EQ(At(11, 11), kRed);
+  EXPECT_EQ(At(10, 12), kBlack);
+}
+
+TEST_F(GfxPixels, TextUsesTheBuiltInFont) {
+  pf::DrawText("H", 20, 30);
+  Read();
+  // H: both upright strokes and the bar, inside the 8 x 8 cell.
+  EXPECT_EQ(At(21, 30), kWhite);
+  EXPECT_EQ(At(25, 30), kWhite);
+  EXPECT_EQ(At(23, 33), kWhite);
+  EXPECT_EQ(At(23, 30), kBlack);
+  int lit = 0;
+  for (int y = 20; y < 45; ++y) {
+    for (int x = 10; x < 40; ++x) {
+      const bool inCell = x >= 20 && x < 28 && y >= 30 && y < 38;
+      if (At(x, y) != kBlack) {
+        ++lit;
+        EXPECT_TRUE(inCell) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(lit, 17);
+  EXPECT_EQ(pf::TextWidth("abc"), 24);
+  EXPECT_EQ(pf::TextHeight(), 8);
+}
+
+TEST_F(GfxPixels, TheFramePersistsAcrossPresents) {
+  pf::DrawRect(0, 0, 2, 2);
+  pf::Flip();
+  pf::Flip();  // a pass that draws nothing shows the last frame again
+  Read();
+  EXPECT_EQ(At(1, 1), kWhite);
+  const std::vector<uint32_t> window = pf::ReadWindowPixels();
+  ASSERT_EQ(window.size(), pixels_.size());
+  EXPECT_EQ(window[641] & 0xFFFFFFu, kWhite);
+  EXPECT_EQ(pf::MilliSecs(), 0);  // the manual clock is never waited on
+}
+
+TEST_F(GfxPixels, PicturesStayUsableAcrossReopeningInAnotherMode) {
+  pf::SetAutoMidHandle(true);
+  const pf::Picture p = Load(TestImage(4, 4, Rgba{255, 0, 0, 255}));
+  pf::DrawPicture(p, 10, 10);
+  pf::SetBlend(pf::kBlendAlpha);
+  pf::DrawPicture(p, 20, 10);
+  pf::Flip();
+  for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{640, 480}}) {
+    ASSERT_TRUE(pf::OpenDisplay(w, h, false, 0));
+    EXPECT_EQ(pf::DisplayWidth(), w);
+    EXPECT_EQ(pf::DisplayHeight(), h);
+    pf::Cls();
+    pf::SetBlend(pf::kBlendMask);
+    pf::DrawPicture(p, static_cast<float>(w) - 10, 10);
+    pf::SetBlend(pf::kBlendAlpha);
+    pf::DrawPicture(p, static_cast<float>(w) - 20, 10);
+    Read();
+    EXPECT_EQ(At(w - 10, 10), kRed) << w;
+    EXPECT_EQ(At(w - 20, 10), kRed) << w;
+  }
+}
+
+TEST_F(GfxPixels, DisplayModesAreThoseSdlReports) {
+  // The dummy driver offers one 1024 x 768 mode of 32 bits.
+  EXPECT_TRUE(pf::DisplayModeExists(1024, 768, 32));
+  EXPECT_FALSE(pf::DisplayModeExists(1024, 768, 16));
+  EXPECT_FALSE(pf::DisplayModeExists(640, 480, 32));
+  EXPECT_TRUE(pf::OpenDisplay(1024, 768, true, 32));
+  EXPECT_FALSE(pf::OpenDisplay(640, 480, true, 32));  // no such mode: reported, not faked
+  EXPECT_FALSE(pf::DisplayIsOpen());
+  EXPECT_TRUE(pf::OpenDisplay(640, 480, false, 16));  // a window takes the desktop's depth
+}
+
+TEST_F(GfxPixels, TitleSetBeforeOpeningIsAppliedOnOpen) {
+  pf::CloseDisplay();
+  pf::SetWindowTitle("Vorlen");
+  EXPECT_EQ(pf::WindowTitle(), "Vorlen");
+  ASSERT_TRUE(pf::OpenDisplay(800, 600, false, 0));
+  EXPECT_EQ(pf::WindowTitle(), "Vorlen");
+  pf::SetWindowTitle("Other");
+  EXPECT_EQ(pf::WindowTitle(), "Other");
+}
+
+}  // namespace
