@@ -167,25 +167,28 @@ bool SetUpItem(IType& item, const RIType& record, int32_t made) {
   return true;
 }
 
-// Gives the group number of every group zone to the live objects it touches.
+// Gives the group number of every group zone, in list order, to the live
+// objects it touches; a later zone overwrites an earlier one. Each object's
+// box is placed once and tested against every zone.
 void ApplyGroups() {
-  for (const auto& z : TriggerList) {
-    if (z->tip != ZoneKind::Group) continue;
-    auto touches = [&](float x, float y) {
-      return ImagesOverlap(SensorImage, z->x, z->y, RectBoxImage, pf::ToInt(x), pf::ToInt(y), 0) !=
-             0;
-    };
-    for (const auto& w : WallList)
-      if (touches(w->x, w->y)) w->on_num = z->id;
-    for (const auto& b : BackList)
-      if (touches(b->x, b->y)) b->on_num = z->id;
-    for (const auto& i : UseList)
-      if (touches(i->x, i->y)) i->on_num = z->id;
-    for (const auto& e : EnemyList)
-      if (touches(e->x, e->y)) e->on_num = z->id;
-    for (const auto& s : SubjectList)
-      if (touches(s->x, s->y)) s->on_num = z->id;
-  }
+  struct GroupZone {
+    TouchBox box;
+    int32_t id;
+  };
+  std::vector<GroupZone> groups;
+  for (const auto& z : TriggerList)
+    if (z->tip == ZoneKind::Group) groups.push_back({BoxAt(SensorImage, z->x, z->y, 0), z->id});
+  if (groups.empty()) return;
+  auto apply = [&](float x, float y, int32_t& onNum) {
+    const TouchBox box = BoxAt(RectBoxImage, pf::ToInt(x), pf::ToInt(y), 0);
+    for (const GroupZone& g : groups)
+      if (BoxesTouch(g.box, box)) onNum = g.id;
+  };
+  for (const auto& w : WallList) apply(w->x, w->y, w->on_num);
+  for (const auto& b : BackList) apply(b->x, b->y, b->on_num);
+  for (const auto& i : UseList) apply(i->x, i->y, i->on_num);
+  for (const auto& e : EnemyList) apply(e->x, e->y, e->on_num);
+  for (const auto& s : SubjectList) apply(s->x, s->y, s->on_num);
 }
 
 }  // namespace

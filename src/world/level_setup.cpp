@@ -32,24 +32,33 @@ bool IsCoin(int32_t kind) { return kind >= ItemKind::Coin && kind <= ItemKind::C
 
 }  // namespace
 
+namespace {
+
+// Loads the picture of every tile number that the records name into its
+// empty entry of one ImageLib layer. A number whose file is missing is looked
+// for once per call: a later record would find the same nothing.
+template <typename Records>
+void LoadTilePictures(Records& records, int32_t layer, const std::string& folder) {
+  std::array<bool, kLastTileNumber + 1> missing{};
+  for (const auto& r : records) {
+    pf::Picture* entry = ElementAt(ImageLib[layer], r->tip);
+    if (entry == nullptr || *entry || missing[static_cast<size_t>(r->tip)]) continue;
+    // A missing file loads as an empty picture.
+    *entry = pf::LoadPicture(folder + std::to_string(r->tip) + ".png");
+    if (!*entry) missing[static_cast<size_t>(r->tip)] = true;
+  }
+}
+
+}  // namespace
+
 int32_t LoadLevelTiles() {
   for (int32_t layer = 1; layer <= 2; ++layer)
     for (int32_t t = 0; t <= kLastTileNumber; ++t) ImageLib[layer][t] = nullptr;
   DrawLoadingBar(10);
   const std::string folder = CurrentWorldFolder();
-  for (const auto& w : WallRecordList) {
-    pf::Picture* entry = ElementAt(ImageLib[1], w->tip);
-    if (entry == nullptr || *entry) continue;
-    const std::string path = folder + "\\tile\\" + std::to_string(w->tip) + ".png";
-    if (IsFile(path)) *entry = pf::LoadPicture(path);
-  }
+  LoadTilePictures(WallRecordList, 1, folder + "\\tile\\");
   DrawLoadingBar(10);
-  for (const auto& b : BackRecordList) {
-    pf::Picture* entry = ElementAt(ImageLib[2], b->tip);
-    if (entry == nullptr || *entry) continue;
-    const std::string path = folder + "\\btile\\" + std::to_string(b->tip) + ".png";
-    if (IsFile(path)) *entry = pf::LoadPicture(path);
-  }
+  LoadTilePictures(BackRecordList, 2, folder + "\\btile\\");
   DrawLoadingBar(10);
   return 0;
 }
@@ -74,19 +83,29 @@ int32_t LoadLevelMusicAndBacks() {
   DrawLoadingBar(20);
   BackMode = 0;
   const std::string folder = CurrentWorldFolder();
+  // An id whose file is missing is looked for once: the next zone with the
+  // same id would find the same nothing.
+  std::array<bool, kLastTrackId + 1> musicMissing{};
+  std::array<bool, kLastTrackId + 1> backMissing{};
   for (const auto& z : TriggerList) {
     if (z->tip == ZoneKind::Music) {
       pf::Sound* track = ElementAt(MusicTracks, z->id);
-      if (track == nullptr || *track) continue;
+      if (track == nullptr || *track || musicMissing[static_cast<size_t>(z->id)]) continue;
       const std::string path = folder + "\\music\\music " + std::to_string(z->id) + ".ogg";
-      if (!IsFile(path)) continue;
+      if (!IsFile(path)) {
+        musicMissing[static_cast<size_t>(z->id)] = true;
+        continue;
+      }
       *track = pf::LoadSound(path, true);
       DrawLoadingBar(20);
     } else if (z->tip == ZoneKind::Background) {
       pf::Picture* back = ElementAt(BackImages, z->id);
-      if (back == nullptr || *back) continue;
+      if (back == nullptr || *back || backMissing[static_cast<size_t>(z->id)]) continue;
       const std::string path = folder + "\\back\\back" + std::to_string(z->id) + ".jpg";
-      if (!IsFile(path)) continue;
+      if (!IsFile(path)) {
+        backMissing[static_cast<size_t>(z->id)] = true;
+        continue;
+      }
       *back = pf::LoadPicture(path, 0);
       DrawLoadingBar(15);
     }
@@ -97,20 +116,24 @@ int32_t LoadLevelMusicAndBacks() {
 
 int32_t MergeItemsIntoContainers() {
   // Containers never change kind here and contents are never containers, so
-  // the containers can be gathered once, in list order.
-  std::vector<std::shared_ptr<RIType>> containers;
+  // the containers and their boxes can be gathered once, in list order.
+  struct Container {
+    std::shared_ptr<RIType> record;
+    TouchBox box;
+  };
+  std::vector<Container> containers;
   for (const auto& r : UseRecordList)
-    if (IsContainer(r->tip)) containers.push_back(r);
+    if (IsContainer(r->tip)) containers.push_back({r, BoxAt(HeroCollisionImage, r->x, r->y, 8)});
   if (!containers.empty()) {
     for (const auto& r : UseRecordList) {
       if (!IsMergeableContent(r->tip)) continue;
+      const TouchBox box = BoxAt(HeroCollisionImage, r->x, r->y, 8);
       bool merged = false;
-      for (const auto& c : containers) {
-        if (ImagesOverlap(HeroCollisionImage, r->x, r->y, HeroCollisionImage, c->x, c->y, 8) == 0)
-          continue;
+      for (const Container& c : containers) {
+        if (!BoxesTouch(box, c.box)) continue;
         if (r->tip == ItemKind::Key) r->tip = ItemKind::Key + r->id;
         else if (r->tip == ItemKind::SuperItem) r->tip = ItemKind::SuperItem + r->id;
-        c->trig2 = r->tip;
+        c.record->trig2 = r->tip;
         merged = true;
       }
       if (merged) UseRecordList.Remove(r);
