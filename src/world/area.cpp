@@ -19,7 +19,7 @@
 #include "play/vehicle.h"
 #include "play/weather.h"
 #include "play/zones.h"
-#include "world/script_calls.h"
+#include "script/runners.h"
 #include "world/world_map.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/stream.h"
-#include "world/pending_calls.h"
+#include "frame/text_sets.h"
 #include "world/world_map.h"
 
 int32_t LoadProgress = 0;

@@ -36,7 +36,7 @@ bool IsCurrentWorld(const WSType& record, const std::string& id) { return record
 
 }  // namespace
 
-std::string CurrentWorldId() {
+std::string CurrentWorldKey() {
   const auto* row = ElementAt(WorldTable, CurrentWorld);
   return row != nullptr ? (*row)[1] : std::string();
 }
@@ -69,7 +69,7 @@ int32_t OpenSignsOfStage(int32_t stage) {
 }
 
 int32_t EnsureWorldProgress() {
-  const std::string id = CurrentWorldId();
+  const std::string id = CurrentWorldKey();
   for (const auto& r : WorldProgressList)
     if (IsCurrentWorld(*r, id)) return 0;
   auto record = std::make_shared<WSType>();
@@ -79,7 +79,7 @@ int32_t EnsureWorldProgress() {
 }
 
 int32_t AddSecret(int32_t level) {
-  const std::string id = CurrentWorldId();
+  const std::string id = CurrentWorldKey();
   for (const auto& r : WorldProgressList)
     if (IsCurrentWorld(*r, id)) AddToSet(r->secret, level);
   return 0;
@@ -90,28 +90,28 @@ int32_t AddIsle(int32_t level) {
   for (const auto& s : SignList)
     if (s->stage == level) hasSign = true;
   if (!hasSign) return 0;
-  const std::string id = CurrentWorldId();
+  const std::string id = CurrentWorldKey();
   for (const auto& r : WorldProgressList)
     if (IsCurrentWorld(*r, id)) AddToSet(r->isle, level);
   return 0;
 }
 
 int32_t HasSecret(int32_t level) {
-  const std::string id = CurrentWorldId();
+  const std::string id = CurrentWorldKey();
   for (const auto& r : WorldProgressList)
     if (IsCurrentWorld(*r, id) && Contains(r->secret, level)) return 1;
   return 0;
 }
 
 int32_t HasIsle(int32_t level) {
-  const std::string id = CurrentWorldId();
+  const std::string id = CurrentWorldKey();
   for (const auto& r : WorldProgressList)
     if (IsCurrentWorld(*r, id) && Contains(r->isle, level)) return 1;
   return 0;
 }
 
 int32_t OpenSignsFromProgress() {
-  const std::string id = CurrentWorldId();
+  const std::string id = CurrentWorldKey();
   for (const auto& r : WorldProgressList) {
     if (!IsCurrentWorld(*r, id)) continue;
     for (const auto& s : SignList)

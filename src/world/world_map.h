@@ -26,4 +26,4 @@ int32_t OpenSignsFromProgress();
 int32_t ClearProgress();
 
 // The id of the current world (line 2 of its header); "" when none is loaded.
-std::string CurrentWorldId();
+std::string CurrentWorldKey();
