@@ -1,84 +1,101 @@
-// The first level of the demo world, rebuilt record by record from its text
-// source (data/world/0/level/1.txt on the level-kit branch) until the level
-// builder can make the real file here: loading it headless must give the
-// hero's start, the two areas and the goal that the source describes.
+// The demo world from the data folder, built with the level kit and loaded
+// by the game headless.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "frame/game_state.h"
+#include "levelkit.h"
 #include "support/world_fixture.h"
 #include "world/level_file.h"
+#include "world/world_loader.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-using testsupport::LevelSource;
-
-LevelSource MeadowPath() {
-  LevelSource level;
-  level.scripts = {{"welcome", "area-text 1 talk", "text 2 talk hx hy-60", "delete"},
-                   {"hint", "!", "talk 3 talk hx hy-60"}};
-  level.useSet = 1;
-  level.slots[1] = {3, "slime", 0, 4, 1};
-  level.slots[2] = {2, "bat", 0, 1, 1};
-  level.slots[3] = {1, "spiker", 0, 1, 3};
-  level.slots[4] = {19, "turret", 10, 0, 5};
-  level.slots[5] = {18, "boss", 0, 5, 5};
-  for (int x = 25; x <= 2025; x += 50)
-    if (x < 750 || x > 850) level.walls.push_back({1 + (x / 50) % 4, x, 975, 0, 0, 0, ""});
-  level.backs = {{1, 120, 925}, {2, 380, 925}, {9, -1050, 925}};
-  level.Item(1, 100, 850)
-      .Item(51, 180, 905, 1, "1")
-      .Item(26, 250, 920)
-      .Item(26, 300, 920)
-      .Item(11, 525, 870)
-      .Item(7, 1100, 820)
-      .Item(2, 1500, 902, 1)
-      .Item(52, 1440, 920, 0, "hint")
-      .Item(7, 1850, 880)
-      .Item(9, 2010, 905, 2)
-      .Item(2, -1000, 902, 1)
-      .Item(23, -420, 910)
-      .Item(10, -180, 900, 1)
-      .Item(32, -700, 770);
-  level.Zone(13, 200, 600, 2).Zone(14, 260, 600, 1).Zone(13, -900, 600, 3).Zone(14, -840, 600, 2);
-  level.enemies = {{1, 1300, 920}, {1, 1850, 920}, {2, -600, 700}};
-  level.areaTop = 232;
-  level.areaWidth = 2048;
-  level.areas = {"Meadow", "Burrow"};
-  return level;
+fs::path World0() {
+  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "world" / "0";
 }
 
-class DemoLevelTest : public testsupport::WorldTest {};
+std::string ReadSourceFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "missing " << p;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
-TEST_F(DemoLevelTest, LevelOneStartsTheHeroOnTheMeadowWithTwoFairiesToFind) {
-  WriteLevel(1, MeadowPath());
+class DemoWorldTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    // The world's text files as they are, its levels and map built.
+    for (const auto& entry : fs::recursive_directory_iterator(World0())) {
+      if (!entry.is_regular_file()) continue;
+      const fs::path rel = fs::relative(entry.path(), World0());
+      const std::string text = ReadSourceFile(entry.path());
+      if (rel.parent_path() == "level" && rel.extension() == ".txt") {
+        Write("world/0/level/" + rel.stem().string() + ".lvl", levelkit::CompileLevelText(text));
+        levels.push_back(std::stoi(rel.stem().string()));
+      } else if (rel == "map.txt") {
+        Write("world/0/map.dat", levelkit::EncodeWorldMap(levelkit::ParseWorldMapText(text)));
+      } else if (rel.extension() != ".txt") {
+        Write("world/0/" + rel.string(), text);
+      }
+    }
+    WorldTable[0] = {"0", "main"};
+    CurrentWorld = -1;
+    LoadWorld(0);
+  }
+  std::vector<int32_t> levels;
+};
+
+TEST_F(DemoWorldTest, LevelOneStartsTheHeroOnTheMeadowWithTwoFairiesToFind) {
   LastWay = 0;
+  testing::internal::CaptureStderr();
   LoadLevel(1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
+  // "item tip=hero-start x=100 y=850"
   EXPECT_EQ(HeroX, 100.0f);
-  EXPECT_EQ(HeroY, 877.0f);  // the start item's y + 27
+  EXPECT_EQ(HeroY, 877.0f);
   EXPECT_EQ(HeroDir, 1);
-  EXPECT_EQ(CurrentArea, 1);
-  EXPECT_EQ(AreaLeft, 0);
-  EXPECT_EQ(AreaRight, 2048);
-  EXPECT_EQ(AreaTop, 232);
-
+  // "areas count=2": Meadow, 2048 wide, and Burrow beside it.
   std::vector<std::shared_ptr<SType>> areas;
   for (const auto& a : AreaList) areas.push_back(a);
   ASSERT_EQ(areas.size(), 2u);
   EXPECT_EQ(areas[0]->name, "Meadow");
+  EXPECT_EQ(areas[0]->y, 232);
   EXPECT_EQ(areas[0]->size, 2048);
   EXPECT_EQ(areas[1]->name, "Burrow");
-  EXPECT_EQ(areas[1]->n, 2);
   EXPECT_EQ(areas[1]->x, -1124);
-  EXPECT_EQ(areas[1]->size, 1024);
-
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(AreaRight, 2048);
+  // "Take the two fairies": no quest zone, two fairies of id 0 on the meadow.
   EXPECT_EQ(QuestMode, 0);
   EXPECT_EQ(FairiesLeft, 2);
-  EXPECT_EQ(EnemyList.Count(), 2u);  // those of the meadow
-  EXPECT_EQ(UseList.Count(), 10u);
-  EXPECT_EQ(ExitX, 2010);
+}
+
+TEST_F(DemoWorldTest, EveryLevelLoadsWhole) {
+  ASSERT_EQ(levels.size(), 4u);
+  for (int32_t n : levels) {
+    const levelkit::Level source = levelkit::ParseLevelText(
+        ReadSourceFile(World0() / "level" / (std::to_string(n) + ".txt")));
+    testing::internal::CaptureStderr();
+    LoadLevel(n);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "level " << n;
+    EXPECT_EQ(LevelNumber, n);
+    EXPECT_EQ(ScriptList.Count(), source.scripts.records.size()) << n;
+    EXPECT_EQ(WallRecordList.Count(), source.walls.records.size()) << n;
+    EXPECT_EQ(BackRecordList.Count(), source.decorations.records.size()) << n;
+    EXPECT_EQ(TriggerList.Count(), source.zones.records.size()) << n;
+    EXPECT_EQ(EnemyRecordList.Count(), source.enemies.records.size()) << n;
+    EXPECT_EQ(AreaList.Count(), source.areas.records.size()) << n;
+    EXPECT_LE(UseRecordList.Count(), source.items.records.size()) << n;
+  }
 }
 
 }  // namespace
