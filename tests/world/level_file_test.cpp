@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/game_state.h"
+#include "levelkit.h"
 #include "platform/stream.h"
 #include "play/hero_animation.h"
 #include "support/world_fixture.h"
@@ -31,8 +32,9 @@ size_t CountOccurrences(const std::string& text, const std::string& what) {
 
 class LevelFileTest : public testsupport::WorldTest {};
 
-// A level file written field by field, as a reference for the reader.
-pf::Bytes GoldenLevel() {
+// A level file written field by field, as a reference for the reader. With
+// cr, one area name ends in a carriage return and a line feed.
+pf::Bytes GoldenLevel(bool cr = true) {
   pf::ByteWriter w;
   w.WriteI32(1);  // one script
   w.WriteCountedString("main");
@@ -75,7 +77,7 @@ pf::Bytes GoldenLevel() {
   w.WriteI32(180);
   w.WriteI32(2048);
   w.WriteLine("Meadow");
-  w.WriteText("Cave\r\n");
+  w.WriteText(cr ? "Cave\r\n" : "Cave\n");
   w.WriteLine("Tower");
   pf::Bytes file = w.Data();
   AppendTrailer(file);
@@ -167,6 +169,29 @@ TEST_F(LevelFileTest, GoldenFileFillsEveryList) {
   EXPECT_EQ(AreaRight, 2048);
   EXPECT_EQ(UseList.Count(), 2u);
   EXPECT_EQ(HeroDir, 1);  // left of the middle
+}
+
+TEST(GoldenLevel, TheLevelKitReadsItTheSameWay) {
+  // The kit refuses names it could not write back, so no carriage return.
+  const levelkit::Level level = levelkit::DecodeLevelFile(GoldenLevel(false));
+  ASSERT_EQ(level.scripts.records.size(), 1u);
+  EXPECT_EQ(level.scripts.records[0].lines[0], "go");
+  EXPECT_EQ(level.monsters[2].picture, "m3");
+  ASSERT_EQ(level.walls.records.size(), 2u);
+  EXPECT_EQ(level.walls.records[0].name, "crumble");
+  ASSERT_EQ(level.items.records.size(), 2u);
+  EXPECT_EQ(level.items.records[1].id, 3);
+  ASSERT_EQ(level.areas.records.size(), 3u);
+  EXPECT_EQ(level.areas.records[0].width, 2048);
+  EXPECT_EQ(level.areas.records[1].name, "Cave");
+  // And the kit's encoding of it is what the game reads.
+  LevelData data;
+  const pf::Bytes body = levelkit::EncodeLevelBody(level);
+  ASSERT_TRUE(ParseLevelBody(body.data(), body.size(), data));
+  EXPECT_EQ(data.scripts[0][1], "go ");
+  EXPECT_EQ(data.walls[0].pro, 2);
+  EXPECT_EQ(data.enemies[0].x, -2200);
+  EXPECT_EQ(data.areaNames, (std::vector<std::string>{"Meadow", "Cave", "Tower"}));
 }
 
 TEST(AreaOfX, SidesOfTheAreas) {
