@@ -1,5 +1,6 @@
 #include "world/area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -168,21 +169,33 @@ bool SetUpItem(IType& item, const RIType& record, int32_t made) {
 }
 
 // Gives the group number of every group zone, in list order, to the live
-// objects it touches; a later zone overwrites an earlier one. Each object's
-// box is placed once and tested against every zone.
+// objects it touches; a later zone overwrites an earlier one. All zone boxes
+// have the size of SensorImage, so sorted by their left edge they are sorted
+// by their right edge too, and the zones that can reach an object form one
+// run of that order.
 void ApplyGroups() {
   struct GroupZone {
     TouchBox box;
     int32_t id;
+    size_t order;  // place in TriggerList
   };
   std::vector<GroupZone> groups;
   for (const auto& z : TriggerList)
-    if (z->tip == ZoneKind::Group) groups.push_back({BoxAt(SensorImage, z->x, z->y, 0), z->id});
+    if (z->tip == ZoneKind::Group)
+      groups.push_back({BoxAt(SensorImage, z->x, z->y, 0), z->id, groups.size()});
   if (groups.empty()) return;
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const GroupZone& a, const GroupZone& b) { return a.box.left < b.box.left; });
+  const int64_t zoneWidth = groups.front().box.width;
   auto apply = [&](float x, float y, int32_t& onNum) {
     const TouchBox box = BoxAt(RectBoxImage, pf::ToInt(x), pf::ToInt(y), 0);
-    for (const GroupZone& g : groups)
-      if (BoxesTouch(g.box, box)) onNum = g.id;
+    auto first = std::lower_bound(
+        groups.begin(), groups.end(), box.left - zoneWidth,
+        [](const GroupZone& g, int64_t left) { return g.box.left < left; });
+    const GroupZone* last = nullptr;
+    for (auto g = first; g != groups.end() && g->box.left <= box.left + box.width; ++g)
+      if (BoxesTouch(g->box, box) && (last == nullptr || g->order > last->order)) last = &*g;
+    if (last != nullptr) onNum = last->id;
   };
   for (const auto& w : WallList) apply(w->x, w->y, w->on_num);
   for (const auto& b : BackList) apply(b->x, b->y, b->on_num);

@@ -1,5 +1,6 @@
 #include "world/level_setup.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -116,28 +117,36 @@ int32_t LoadLevelMusicAndBacks() {
 
 int32_t MergeItemsIntoContainers() {
   // Containers never change kind here and contents are never containers, so
-  // the containers and their boxes can be gathered once, in list order.
+  // the containers and their boxes are gathered once. Every box has the size
+  // of the hero's box: sorted by their left edge, the containers that can
+  // reach a content form one run of that order. Which containers a content
+  // touches is all that matters: each of them gets the content's kind, and
+  // turning a key or super item into its code gives the same code again.
   struct Container {
-    std::shared_ptr<RIType> record;
+    RIType* record;
     TouchBox box;
   };
   std::vector<Container> containers;
   for (const auto& r : UseRecordList)
-    if (IsContainer(r->tip)) containers.push_back({r, BoxAt(HeroCollisionImage, r->x, r->y, 8)});
-  if (!containers.empty()) {
-    for (const auto& r : UseRecordList) {
-      if (!IsMergeableContent(r->tip)) continue;
-      const TouchBox box = BoxAt(HeroCollisionImage, r->x, r->y, 8);
-      bool merged = false;
-      for (const Container& c : containers) {
-        if (!BoxesTouch(box, c.box)) continue;
-        if (r->tip == ItemKind::Key) r->tip = ItemKind::Key + r->id;
-        else if (r->tip == ItemKind::SuperItem) r->tip = ItemKind::SuperItem + r->id;
-        c.record->trig2 = r->tip;
-        merged = true;
-      }
-      if (merged) UseRecordList.Remove(r);
-    }
+    if (IsContainer(r->tip)) containers.push_back({r.get(), BoxAt(HeroCollisionImage, r->x, r->y, 8)});
+  std::sort(containers.begin(), containers.end(),
+            [](const Container& a, const Container& b) { return a.box.left < b.box.left; });
+  const int64_t width = containers.empty() ? 0 : containers.front().box.width;
+  std::vector<RIType*> touched;
+  for (const auto& r : UseRecordList) {
+    if (containers.empty()) break;
+    if (!IsMergeableContent(r->tip)) continue;
+    const TouchBox box = BoxAt(HeroCollisionImage, r->x, r->y, 8);
+    auto c = std::lower_bound(containers.begin(), containers.end(), box.left - width,
+                              [](const Container& k, int64_t left) { return k.box.left < left; });
+    touched.clear();
+    for (; c != containers.end() && c->box.left <= box.left + box.width; ++c)
+      if (BoxesTouch(box, c->box)) touched.push_back(c->record);
+    if (touched.empty()) continue;
+    if (r->tip == ItemKind::Key) r->tip = ItemKind::Key + r->id;
+    else if (r->tip == ItemKind::SuperItem) r->tip = ItemKind::SuperItem + r->id;
+    for (RIType* container : touched) container->trig2 = r->tip;
+    UseRecordList.Remove(r);
   }
   EnterArea();
   return 0;

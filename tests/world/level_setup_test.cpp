@@ -4,9 +4,14 @@
 
 #include <vector>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "platform/audio.h"
 #include "platform/gfx.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "play/collision.h"
+#include "world/area.h"
 #include "support/ogg_writer.h"
 #include "support/world_fixture.h"
 #include "world/level_file.h"
@@ -226,6 +231,99 @@ TEST_F(LevelSetupTest, MusicAndBacksThatTheZonesName) {
   EXPECT_EQ(BackImages[2], keptBack);
   EXPECT_EQ(BackImages[3], nullptr);
   EXPECT_EQ(BackImages[9], nullptr);  // no such file
+}
+
+}  // namespace
+
+namespace {
+
+// The merge and the group pass place each box once and search sorted boxes;
+// on crowded random layouts they must give what the plain walk over every
+// pair gives.
+TEST_F(LevelSetupTest, MergeOfACrowdedLevelMatchesThePairWalk) {
+  pf::SeedRnd(99);
+  const int32_t kinds[] = {8, 17, 24, 43, 26, 31, 39, 53, 11, 12, 7, 40};
+  for (int round = 0; round < 20; ++round) {
+    UseRecordList.Clear();
+    std::vector<RIType> copy;
+    for (int i = 0; i < 120; ++i) {
+      auto r = std::make_shared<RIType>();
+      r->tip = kinds[pf::Rand(0, 11)];
+      r->x = pf::Rand(-300, 300);
+      r->y = pf::Rand(-100, 100);
+      r->id = pf::Rand(0, 2);
+      r->trig2 = 1000 + i;
+      r->Area = 1;
+      UseRecordList.Append(r);
+      copy.push_back(*r);
+    }
+    // The pair walk, as the rule reads.
+    std::vector<bool> gone(copy.size(), false);
+    for (size_t i = 0; i < copy.size(); ++i) {
+      RIType& r = copy[i];
+      const bool mergeable = r.tip == 11 || r.tip == 12 || (r.tip >= 26 && r.tip <= 39) || r.tip == 53;
+      if (!mergeable) continue;
+      bool merged = false;
+      for (size_t j = 0; j < copy.size(); ++j) {
+        RIType& c = copy[j];
+        if (gone[j] || !(c.tip == 8 || c.tip == 17 || c.tip == 24 || c.tip == 43)) continue;
+        if (ImagesOverlap(HeroCollisionImage, r.x, r.y, HeroCollisionImage, c.x, c.y, 8) == 0) continue;
+        if (r.tip == 39) r.tip = 39 + r.id;
+        else if (r.tip == 53) r.tip = 53 + r.id;
+        c.trig2 = r.tip;
+        merged = true;
+      }
+      if (merged) gone[i] = true;
+    }
+    MergeItemsIntoContainers();
+    std::vector<RIType> expected;
+    for (size_t i = 0; i < copy.size(); ++i)
+      if (!gone[i]) expected.push_back(copy[i]);
+    auto records = All(UseRecordList);
+    ASSERT_EQ(records.size(), expected.size()) << round;
+    for (size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i]->tip, expected[i].tip) << round << " " << i;
+      EXPECT_EQ(records[i]->trig2, expected[i].trig2) << round << " " << i;
+    }
+  }
+}
+
+TEST_F(LevelSetupTest, GroupsOfACrowdedAreaMatchThePairWalk) {
+  pf::SeedRnd(7);
+  for (int round = 0; round < 20; ++round) {
+    TriggerList.Clear();
+    UseRecordList.Clear();
+    AreaList.Clear();
+    std::vector<std::shared_ptr<ZType>> groups;
+    for (int i = 0; i < 30; ++i) {
+      auto z = std::make_shared<ZType>();
+      z->tip = i % 5 == 0 ? 12 : 33;  // a few zones of another kind in between
+      z->x = pf::Rand(0, 800);
+      z->y = pf::Rand(0, 200);
+      z->id = i + 1;
+      z->Area = pf::Rand(1, 2);
+      TriggerList.Append(z);
+      if (z->tip == 33) groups.push_back(z);
+    }
+    for (int i = 0; i < 150; ++i) {
+      auto r = std::make_shared<RIType>();
+      r->tip = 26;
+      r->x = pf::Rand(0, 800);
+      r->y = pf::Rand(0, 200);
+      r->Area = 1;
+      UseRecordList.Append(r);
+    }
+    HeroX = 100.0f;
+    EnterArea();
+    for (const auto& item : UseList) {
+      int32_t expected = 0;
+      for (const auto& g : groups)
+        if (ImagesOverlap(SensorImage, g->x, g->y, RectBoxImage, pf::ToInt(item->x),
+                          pf::ToInt(item->y), 0) != 0)
+          expected = g->id;
+      EXPECT_EQ(item->on_num, expected) << round;
+    }
+  }
 }
 
 }  // namespace
