@@ -15,7 +15,7 @@
 #include "play/items.h"
 #include "play/movers.h"
 #include "play/particles.h"
-#include "play/pending_hero_calls.h"
+#include "world/area.h"
 #include "play/subjects.h"
 #include "play/vehicle.h"
 #include "play/weather.h"

@@ -2,7 +2,9 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
+#include "play/particles.h"
 #include "world/options_file.h"
+#include "world/world_loader.h"
 
 // Every global with its start value, listed once: the list both defines the
 // globals and resets them, so the two can never drift apart.
@@ -125,4 +127,7 @@ void ResetGameState() {
   ScreenDepth = 0;
   ReservedOption = 0;
   ResetBuiltinImages();
+  LoadProgress = 0;
+  BlobCount = 0;
+  PickupsPending = 0;
 }

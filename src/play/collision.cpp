@@ -52,24 +52,21 @@ void BreakWall(const std::shared_ptr<WType>& w) {
 
 }  // namespace
 
+TouchBox BoxAt(const pf::Picture& image, int32_t x, int32_t y, int32_t margin) {
+  TouchBox box;
+  if (!image) return box;
+  // Edge sums in 64 bits: positions from level data may lie anywhere.
+  box.empty = false;
+  box.width = int64_t{pf::PictureWidth(image)} - margin;
+  box.height = int64_t{pf::PictureHeight(image)} - margin;
+  box.left = pf::ToInt(static_cast<float>(x) - static_cast<float>(box.width) * 0.5f);
+  box.top = pf::ToInt(static_cast<float>(y) - static_cast<float>(box.height) * 0.5f);
+  return box;
+}
+
 int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1, const pf::Picture& image2,
                       int32_t x2, int32_t y2, int32_t margin) {
-  if (!image1 || !image2) return 0;
-  const int32_t w1 = pf::PictureWidth(image1) - margin;
-  const int32_t w2 = pf::PictureWidth(image2) - margin;
-  const int32_t left1 = pf::ToInt(static_cast<float>(x1) - static_cast<float>(w1) * 0.5f);
-  const int32_t left2 = pf::ToInt(static_cast<float>(x2) - static_cast<float>(w2) * 0.5f);
-  if (static_cast<int64_t>(left1) > static_cast<int64_t>(left2) + w2 ||
-      static_cast<int64_t>(left1) + w1 < left2)
-    return 0;
-  const int32_t h1 = pf::PictureHeight(image1) - margin;
-  const int32_t h2 = pf::PictureHeight(image2) - margin;
-  const int32_t top1 = pf::ToInt(static_cast<float>(y1) - static_cast<float>(h1) * 0.5f);
-  const int32_t top2 = pf::ToInt(static_cast<float>(y2) - static_cast<float>(h2) * 0.5f);
-  if (static_cast<int64_t>(top1) > static_cast<int64_t>(top2) + h2 ||
-      static_cast<int64_t>(top1) + h1 < top2)
-    return 0;
-  return 1;
+  return BoxesTouch(BoxAt(image1, x1, y1, margin), BoxAt(image2, x2, y2, margin)) ? 1 : 0;
 }
 
 int32_t CollideWithWalls(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin,

@@ -19,6 +19,25 @@ enum HideState : int32_t { kHideShown = 0, kHideHidden = 1, kHideDisabled = 2 };
 int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1, const pf::Picture& image2,
                       int32_t x2, int32_t y2, int32_t margin);
 
+// The box that ImagesOverlap places for a picture at (x, y), for callers that
+// test one box against many: BoxesTouch(BoxAt(a...), BoxAt(b...)) is
+// ImagesOverlap(a..., b...). A missing picture gives an empty box, which
+// touches nothing.
+struct TouchBox {
+  int64_t left = 0;
+  int64_t top = 0;
+  int64_t width = 0;
+  int64_t height = 0;
+  bool empty = true;
+};
+TouchBox BoxAt(const pf::Picture& image, int32_t x, int32_t y, int32_t margin);
+inline bool BoxesTouch(const TouchBox& a, const TouchBox& b) {
+  if (a.empty || b.empty) return false;
+  return !(a.left > b.left + b.width || a.left + a.width < b.left || a.top > b.top + b.height ||
+           a.top + a.height < b.top);
+}
+
+
 // Tests `image` at (x, y) against WallList in list order and reports the
 // first wall that counts: 0 none, 1 solid, 2 a one-way platform or a
 // crumbling wall. `dy` is the mover's vertical speed: pass it untruncated,

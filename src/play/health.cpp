@@ -16,7 +16,7 @@
 #include "play/hero_controls.h"
 #include "play/movers.h"
 #include "play/particles.h"
-#include "world/level_loader.h"
+#include "world/level_file.h"
 
 namespace {
 

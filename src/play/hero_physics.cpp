@@ -12,7 +12,7 @@
 #include "play/hero_animation.h"
 #include "play/hero_controls.h"
 #include "play/particles.h"
-#include "play/pending_hero_calls.h"
+#include "world/area.h"
 
 namespace {
 

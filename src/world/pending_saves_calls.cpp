@@ -3,15 +3,4 @@
 
 #include "frame/game_state.h"
 
-int32_t ClearProgress() {
-  for (const auto& record : WorldProgressList) {
-    record->secret.fill(0);
-    record->isle.fill(0);
-    record->GLOB.fill(0);
-  }
-  WorldProgressList.Clear();
-  Sign::ALLDestroy();
-  return 0;
-}
-
 std::string EnterPlayerName(int32_t slot) { return "player " + std::to_string(slot); }

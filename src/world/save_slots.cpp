@@ -11,7 +11,9 @@
 #include "platform/text.h"
 #include "play/health.h"
 #include "world/high_scores.h"
+#include "play/health.h"
 #include "world/pending_saves_calls.h"
+#include "world/world_map.h"
 
 std::string SlotFolder;
 

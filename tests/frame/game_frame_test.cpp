@@ -232,7 +232,7 @@ TEST_F(GameFrame, EscInASideRoomLeavesIt) {
   EXPECT_EQ(HeroSavedState, kHeroNormal);
   EXPECT_EQ(HeroDoor, 0);
   EXPECT_EQ(AutoRight, 0);
-  EXPECT_EQ(HeroAct, 0);
+  EXPECT_EQ(HeroAct, 12) << "entering the area without a door transit starts animation 12";
   EXPECT_EQ(t.back(), "EnterArea");
 }
 

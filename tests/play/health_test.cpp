@@ -188,7 +188,7 @@ TEST_F(Health, LeavingTheLevelWaitsForTheRideOutThenLoadsTheTarget) {
   EXPECT_EQ(PromptAlpha, 0.0f);
   EXPECT_EQ(PromptDirection, -1);
   EXPECT_EQ(HeroState, kHeroNormal);
-  EXPECT_EQ(HeroAct, 14);
+  EXPECT_EQ(HeroAct, 12) << "the reappearing pose (14) is replaced by the new level's area entry";
 }
 
 TEST_F(Health, ExitRideZonesOfTheAreaCarryTheHeroOut) {
