@@ -172,9 +172,13 @@ TEST_F(HighScores, DefaultsFillOnlyRowsWithoutAName) {
 
 TEST_F(HighScores, WithoutTheScoreSetTheNamesStayEmpty) {
   GameTextSets.Clear();
+  HiScoreValues[2] = 17;  // a row without a name keeps its score too
   LoadHighScores();
   EXPECT_EQ(HiScoreNames[1], "");
-  EXPECT_EQ(HiScoreValues[1], 1000000);
+  // The default rows come from the set: without it nothing is filled in, but
+  // the table is still written.
+  EXPECT_EQ(HiScoreValues[1], 0);
+  EXPECT_EQ(HiScoreValues[2], 17);
   EXPECT_TRUE(LoadUserFile("save/HiScore.dat"));
 }
 
