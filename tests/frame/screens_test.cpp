@@ -149,6 +149,24 @@ TEST_F(Screens, WindDrawsTheFigureAndTheCupMeetingInTheMiddle) {
   EXPECT_FLOAT_EQ(pf::GetScaleX(), 0.5f);
 }
 
+TEST_F(Screens, WindTilesItsBackgroundWithOneCopyCentredOnTheScrollPoint) {
+  UIScale = 0.5f;
+  WindPicture = pf::CreatePicture(64, 64);
+  pf::MidHandlePicture(WindPicture);
+  SetScreen("wind");
+  // One copy is centred on ((512 - t / 2) * s, 384 * s): its handle lies there.
+  for (int32_t t : {0, 1000, 4567}) {
+    pf::SetManualTime(t);
+    hl::ClearRecording();
+    UpdateWindScreen();
+    ASSERT_FALSE(hl::CurrentFrame().empty());
+    const hl::DrawCall& tile = hl::CurrentFrame()[0];
+    ASSERT_EQ(tile.kind, hl::DrawKind::Tile);
+    EXPECT_FLOAT_EQ(tile.x, (512.0f - static_cast<float>(t) * 0.5f) * 0.5f) << t;
+    EXPECT_FLOAT_EQ(tile.y, 192.0f) << t;
+  }
+}
+
 TEST_F(Screens, WindWithACupOutOfRangeDrawsNoCup) {
   FlyImage = pf::CreatePicture(40, 40);
   LastCup = 400;
