@@ -215,6 +215,35 @@ TEST_F(Screens, EntryActionsSetTheirValues) {
   EXPECT_EQ(ScreenName, "nowhere");
 }
 
+TEST_F(Screens, EntryActionsPlayTheirSoundsAndMusic) {
+  SoundOn = 1;
+  // Guard slots of the names: "logo" 1, "select" 19, "unselect" 25.
+  pf::SetManualTime(5000);
+  SetScreen("wind");
+  EXPECT_EQ(SoundLastPlayed[1], 5000);
+  SetScreen("pretitle");
+  EXPECT_EQ(CurrentTrack, 0);
+  EXPECT_EQ(FadeCounter, 255);
+  PlayerName = "Ann";
+  Score = 777;
+  SetScreen("gameover");
+  EXPECT_EQ(CurrentTrack, 1);
+  EXPECT_EQ(HiScoreValues[1], 777);
+  EXPECT_EQ(HiScoreNames[1], "Ann");
+  SetScreen("preplayers");
+  EXPECT_EQ(FadeCounter, 200);
+  EXPECT_EQ(CurrentTrack, 1);  // the music goes on
+  pf::SetManualTime(6000);
+  SetScreen("select");
+  EXPECT_EQ(SoundLastPlayed[19], 6000);
+  pf::SetManualTime(7000);
+  SetScreen("options");
+  hl::PressKey(kEsc);
+  pf::PollEvents();
+  RunMainLoopPass();
+  EXPECT_EQ(SoundLastPlayed[25], 7000);
+}
+
 TEST_F(Screens, SetScreenFlushesHeldKeysAndHits) {
   hl::HoldKey(kSpace);
   pf::PollEvents();
