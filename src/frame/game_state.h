@@ -141,7 +141,7 @@ extern int32_t MenuCursor;
 extern int32_t TintRed, TintGreen, TintBlue;  // start 255
 extern int32_t ScreenWidth, ScreenHeight;
 extern float UIScale;
-extern std::string AppDataDir;  // the per-user folder, ending in a backslash
+extern std::string AppDataDir;  // the per-user folder, ending in a slash
 extern int32_t InputMode, LastMouseX, LastMouseY;
 extern int32_t InputIdle, IdleStamp;
 extern int32_t IdleDotAlpha, HintNumber, HintValue;
