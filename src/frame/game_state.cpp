@@ -2,6 +2,8 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
+#include "play/hero_animation.h"
+#include "ui/level_drawing.h"
 #include "world/options_file.h"
 
 // Every global with its start value, listed once: the list both defines the
@@ -121,5 +123,8 @@ void ResetGameState() {
   NextSignTip = 0;
   ScreenDepth = 0;
   ReservedOption = 0;
+  LastFootFrame = 0;
+  EyesBlinkCounter = 0;
+  EyesBlinkLimit = 0;
   ResetBuiltinImages();
 }
