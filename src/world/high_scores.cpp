@@ -1,5 +1,122 @@
 #include "world/high_scores.h"
 
-// Placeholders until the high-score table lands.
-int32_t LoadHighScores() { return 0; }
-int32_t InsertHighScore(int32_t /*score*/) { return 0; }
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "frame/game_state.h"
+#include "frame/text_sets.h"
+#include "platform/files.h"
+#include "platform/stream.h"
+
+namespace {
+
+constexpr size_t kRows = 10;
+constexpr size_t kTrailerSize = 16;
+constexpr std::array<int32_t, kRows + 1> kDefaultScores = {
+    0, 1000000, 500000, 250000, 100000, 50000, 25000, 10000, 5000, 2500, 1000};
+
+std::string ScoreFilePath() { return AppDataDir + "save\\HiScore.dat"; }
+
+// --- Integrity trailer ------------------------------------------------------
+// The file's size and the sum of position times byte over the body, both as
+// 64-bit little-endian values of which only the low 32 bits count.
+
+uint32_t WeightedSum(const uint8_t* data, size_t size) {
+  uint32_t sum = 0;
+  for (size_t i = 0; i < size; ++i) sum += static_cast<uint32_t>(i) * data[i];
+  return sum;
+}
+
+void AppendTrailer(pf::Bytes& file) {
+  uint32_t sum = WeightedSum(file.data(), file.size());
+  uint32_t size = static_cast<uint32_t>(file.size() + kTrailerSize);
+  pf::ByteWriter w;
+  w.WriteI64(static_cast<int32_t>(size));
+  w.WriteI64(static_cast<int32_t>(sum));
+  file.insert(file.end(), w.Data().begin(), w.Data().end());
+}
+
+bool TrailerChecks(const pf::Bytes& file) {
+  if (file.size() < kTrailerSize) return false;
+  size_t body = file.size() - kTrailerSize;
+  pf::ByteReader r(file.data() + body, kTrailerSize);
+  uint32_t storedSize = static_cast<uint32_t>(r.ReadI64());
+  uint32_t storedSum = static_cast<uint32_t>(r.ReadI64());
+  return storedSum == WeightedSum(file.data(), body) &&
+         storedSize == static_cast<uint32_t>(file.size());
+}
+
+// --- The score file ---------------------------------------------------------
+
+struct ScoreTable {
+  std::array<std::string, kRows + 1> names;
+  std::array<int32_t, kRows + 1> values{};
+};
+
+// Ten rows of a counted name (one 1251 byte a character) and a 64-bit score
+// of which the low 32 bits count; read completely before anything is used.
+std::optional<ScoreTable> ParseScoreFile(const pf::Bytes& file) {
+  if (!TrailerChecks(file)) return std::nullopt;
+  pf::ByteReader in(file.data(), file.size() - kTrailerSize);
+  ScoreTable t;
+  for (size_t r = 1; r <= kRows; ++r) {
+    t.names[r] = in.ReadCountedString();
+    t.values[r] = static_cast<int32_t>(static_cast<uint32_t>(in.ReadI64()));
+  }
+  if (in.Failed()) return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+int32_t LoadHighScores() {
+  const std::string path = ScoreFilePath();
+  std::optional<ScoreTable> table;
+  if (pf::GetFileType(path) == pf::FileType::File) {
+    if (std::optional<pf::Bytes> bytes = pf::ReadWholeFile(path)) table = ParseScoreFile(*bytes);
+  }
+  if (!table) return FillDefaultHighScores();
+  for (size_t r = 1; r <= kRows; ++r) {
+    HiScoreNames[r] = table->names[r];
+    HiScoreValues[r] = table->values[r];
+  }
+  return 0;
+}
+
+int32_t SaveHighScores() {
+  pf::ByteWriter out;
+  for (size_t r = 1; r <= kRows; ++r) {
+    out.WriteCountedString(HiScoreNames[r]);
+    out.WriteI64(HiScoreValues[r]);
+  }
+  pf::Bytes file = std::move(out.Data());
+  AppendTrailer(file);
+  const std::string path = ScoreFilePath();
+  if (!pf::WriteFileAtomic(path, file))
+    std::fprintf(stderr, "Vorlen: could not write %s; the old file is kept\n", path.c_str());
+  return 0;
+}
+
+int32_t FillDefaultHighScores() {
+  for (size_t r = 1; r <= kRows; ++r) {
+    if (!HiScoreNames[r].empty()) continue;
+    HiScoreNames[r] = GetText(static_cast<int32_t>(r) + 1, "score");
+    HiScoreValues[r] = kDefaultScores[r];
+  }
+  return SaveHighScores();
+}
+
+int32_t InsertHighScore(int32_t score) {
+  size_t row = 1;
+  while (row <= kRows && HiScoreValues[row] >= score) ++row;
+  if (row > kRows) return 0;
+  for (size_t r = kRows; r > row; --r) {
+    HiScoreNames[r] = HiScoreNames[r - 1];
+    HiScoreValues[r] = HiScoreValues[r - 1];
+  }
+  HiScoreNames[row] = PlayerName;
+  HiScoreValues[row] = score;
+  return 0;
+}

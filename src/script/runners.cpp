@@ -1,0 +1,242 @@
+#include "script/runners.h"
+
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/game_state.h"
+#include "platform/files.h"
+#include "platform/stream.h"
+#include "script/statements.h"
+
+int32_t ScriptSkip = 0;
+float BValueX = 0.0f;
+float BValueY = 0.0f;
+
+namespace {
+
+int32_t gRunDepth = 0;
+
+// Holds one level of run nesting while it lives; refuses (and says so on one
+// line) when the runs already nest as deep as allowed.
+class RunDepth {
+ public:
+  RunDepth() : entered_(gRunDepth < kMaxScriptRunDepth) {
+    if (entered_) {
+      ++gRunDepth;
+    } else {
+      std::fprintf(stderr, "Script runs nest deeper than %d; the inner run is skipped.\n",
+                   static_cast<int>(kMaxScriptRunDepth));
+    }
+  }
+  ~RunDepth() {
+    if (entered_) --gRunDepth;
+  }
+  RunDepth(const RunDepth&) = delete;
+  RunDepth& operator=(const RunDepth&) = delete;
+  bool Entered() const { return entered_; }
+
+ private:
+  bool entered_;
+};
+
+bool IsGameScreen() { return ScreenName == "game"; }
+
+void EmptyBlock(SCType& block) {
+  for (std::string& s : block.name) s.clear();
+}
+
+// Ends a block for good: its strings are emptied and it leaves ScriptList.
+void DeleteBlock(const std::shared_ptr<SCType>& block) {
+  EmptyBlock(*block);
+  ScriptList.Remove(block);
+}
+
+// "world\" + the current world's folder; nothing when no world is loaded.
+std::optional<std::string> WorldFolderPath() {
+  const auto* row = ElementAt(WorldTable, CurrentWorld);
+  if (row == nullptr) return std::nullopt;
+  return "world\\" + (*row)[0];
+}
+
+// The bytes of a script file; nothing when no regular file has that path.
+std::optional<pf::Bytes> ReadScriptFile(const std::string& path) {
+  if (pf::GetFileType(path) != pf::FileType::File) return std::nullopt;
+  return pf::ReadWholeFile(path);
+}
+
+// When a file runner stops before the end of its file.
+enum class StopRule {
+  Never,       // the whole file runs; "delete" and "!" do nothing
+  ScreenLeft,  // after any line that left the screen "game"
+  Item,        // at a non-zero result (the file gives 1), or when the screen left "game"
+};
+
+// Runs the lines of a script file under the stop rule; 1 only when the item
+// rule stopped at a non-zero result.
+int32_t RunFileLines(pf::Bytes bytes, StopRule rule) {
+  RunDepth depth;
+  if (!depth.Entered()) return 0;
+  pf::ByteReader reader(std::move(bytes));
+  ScriptSkip = 0;
+  while (!reader.Eof()) {
+    std::string line = reader.ReadLine();
+    if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
+    if (line.empty() || line.back() != ' ') line += ' ';
+    const int32_t result = RunScriptLine(line);
+    switch (rule) {
+      case StopRule::Never:
+        break;
+      case StopRule::ScreenLeft:
+        if (!IsGameScreen()) return 0;
+        break;
+      case StopRule::Item:
+        if (result != ScriptResult::Continue) return 1;
+        if (!IsGameScreen()) return 0;
+        break;
+    }
+  }
+  return 0;
+}
+
+int32_t RunWorldFile(const std::string& relative, StopRule rule) {
+  std::optional<std::string> folder = WorldFolderPath();
+  if (!folder) return 0;
+  std::optional<pf::Bytes> bytes = ReadScriptFile(*folder + relative);
+  if (!bytes) return 0;
+  return RunFileLines(std::move(*bytes), rule);
+}
+
+}  // namespace
+
+int32_t RunScriptLine(std::string_view line) {
+  if (line.size() > kMaxScriptLine) line = line.substr(0, kMaxScriptLine);
+  if (ScriptSkip != 0) {
+    // Only the nesting is followed; nothing of the line runs.
+    if (line.starts_with("if") && ScriptSkip < std::numeric_limits<int32_t>::max()) ++ScriptSkip;
+    if (line.starts_with("end if")) --ScriptSkip;
+    return ScriptResult::Continue;
+  }
+  // Words 1 to 5, copied: the statement may change the text the line came from.
+  std::array<std::string, 5> words;
+  size_t start = 0;
+  for (std::string& word : words) {
+    if (start > line.size()) break;
+    const size_t blank = line.find(' ', start);
+    if (blank == std::string_view::npos) {
+      word = line.substr(start);
+      break;
+    }
+    word = line.substr(start, blank - start);
+    start = blank + 1;
+  }
+  return ExecStatement(words[0], words[1], words[2], words[3], words[4]);
+}
+
+int32_t RunLevelScripts() {
+  if (!IsGameScreen()) return 0;
+  RunDepth depth;
+  if (!depth.Entered()) return 0;
+  // The walk holds the block it stands on; a level load that empties the
+  // list ends the walk after the current block.
+  for (const std::shared_ptr<SCType>& block : ScriptList) {
+    const std::string& label = block->name[0];
+    if (label == "init" || label == "art") continue;
+    ScriptSkip = 0;
+    for (size_t i = 1; i < block->name.size(); ++i) {
+      const int32_t result = RunScriptLine(block->name[i]);
+      if (result == ScriptResult::Delete) {
+        DeleteBlock(block);
+        break;
+      }
+      if (result == ScriptResult::Yield) break;
+      if (!IsGameScreen()) break;
+    }
+  }
+  return 0;
+}
+
+int32_t RunNamedScript(std::string_view label) {
+  std::shared_ptr<SCType> block;
+  for (const std::shared_ptr<SCType>& b : ScriptList) {
+    if (b->name[0] == label) {
+      block = b;
+      break;
+    }
+  }
+  if (!block) return 0;
+  RunDepth depth;
+  if (!depth.Entered()) return 0;
+  ScriptSkip = 0;
+  for (size_t i = 2; i < block->name.size(); ++i) {
+    const int32_t result = RunScriptLine(block->name[i]);
+    if (result == ScriptResult::Delete) {
+      DeleteBlock(block);
+      return 0;
+    }
+    if (result == ScriptResult::Yield) return 0;
+    if (ScreenName == "cutscene") return 0;
+  }
+  return 0;
+}
+
+int32_t RunItemScript(int32_t id) {
+  return RunWorldFile("\\item\\" + std::to_string(id) + ".sss", StopRule::Item);
+}
+
+int32_t RunQScript(int32_t x, int32_t y) {
+  std::optional<std::string> folder = WorldFolderPath();
+  if (!folder) return 0;
+  std::optional<pf::Bytes> bytes = ReadScriptFile(*folder + "\\bin\\q.sss");
+  if (!bytes) return 0;
+  BValueX = static_cast<float>(x);
+  BValueY = static_cast<float>(y);
+  RunFileLines(std::move(*bytes), StopRule::ScreenLeft);
+  return 0;
+}
+
+int32_t RunVehicleScript(int32_t vehicle, int32_t kind) {
+  const char* ending = nullptr;
+  switch (kind) {
+    case VehicleScriptKind::Keyboard: ending = "_k.sss"; break;
+    case VehicleScriptKind::Mouse: ending = "_m.sss"; break;
+    case VehicleScriptKind::Always: ending = "_a.sss"; break;
+    default: return 0;
+  }
+  RunWorldFile("\\veh\\" + std::to_string(vehicle) + ending, StopRule::Never);
+  return 0;
+}
+
+int32_t RunBinScript(std::string_view name) {
+  RunWorldFile("\\bin\\" + std::string(name) + ".sss", StopRule::Never);
+  return 0;
+}
+
+int32_t ApplyCupSkills() {
+  {
+    // A refused run changes nothing, the skills included.
+    RunDepth depth;
+    if (!depth.Entered()) return 0;
+  }
+  // The skills without cups; the cup scripts raise them again.
+  MaxOxygen = 900;
+  SkillDoubleJump = 0;
+  SkillAbyss = 0;
+  SkillChi = 0;
+  SkillEye = 0;
+  SkillShield = 0;
+  SkillKungFu = 1;
+  HeroJumpSpeed = 6.0f;
+  HeroMaxSpeed = 1.64f;
+  SkillNinja = 0;
+  SkillFallMaster = 0;
+  for (int32_t i = 1; i <= 25; ++i) {
+    if (Cups[static_cast<size_t>(i)] == 0) continue;
+    std::optional<pf::Bytes> bytes = ReadScriptFile("cup\\" + std::to_string(i) + ".sss");
+    if (bytes) RunFileLines(std::move(*bytes), StopRule::Never);
+  }
+  return 0;
+}
