@@ -8,17 +8,18 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
+#include "frame/font_text.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "script/runners.h"
 #include "ui/hero_drawing.h"
 #include "ui/hud.h"
 #include "ui/key_glyphs.h"
 #include "ui/object_pictures.h"
-#include "ui/pending_draw_calls.h"
 #include "ui/world_map_overlay.h"
 
 int32_t EyesBlinkCounter = 0;

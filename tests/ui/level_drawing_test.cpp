@@ -470,6 +470,50 @@ TEST_F(LevelDrawing, OwnPointerOnlyInPlayWithTheMouse) {
   EXPECT_FLOAT_EQ(pf::GetScaleX(), 1.0f);
 }
 
+TEST_F(LevelDrawing, CoinHintWritesTheNumberBySize) {
+  NeedCoinImage = pf::CreatePicture(40, 40);
+  FontImage = pf::CreatePicture(32, 32, 83);
+  TintGreen = 90;
+  HintNumber = 1;
+  HintAlpha = 1.0f;
+  pf::SetManualTime(0);  // bob -3
+  const float y = 500.0f - 116.0f - 50.0f - 3.0f;
+  struct Case {
+    int32_t value;
+    std::vector<float> xs;  // glyph centres: half an advance right of x
+  };
+  for (const Case& c : {Case{9, {1000.0f + 18.0f - 488.0f + 11.5f}},
+                        Case{10, {1000.0f + 25.0f - 488.0f, 1000.0f + 25.0f - 488.0f + 16.0f}}}) {
+    HintValue = c.value;
+    hl::ClearRecording();
+    DrawLevel();
+    const auto glyphs = CallsOf(FontImage);
+    ASSERT_EQ(glyphs.size(), c.xs.size()) << c.value;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      EXPECT_FLOAT_EQ(glyphs[i].x, c.xs[i]) << c.value;
+      EXPECT_FLOAT_EQ(glyphs[i].y, y);
+      EXPECT_FLOAT_EQ(glyphs[i].scaleX, 0.8f);
+      EXPECT_EQ(glyphs[i].r, 255);
+      EXPECT_EQ(glyphs[i].g, 0);
+      EXPECT_EQ(glyphs[i].b, 255);
+    }
+  }
+  int r, g, b;
+  pf::GetColor(r, g, b);
+  EXPECT_EQ(g, 90);  // the tint again
+}
+
+TEST_F(LevelDrawing, DrawScriptRunsOnlyInPlay) {
+  gameFolder.Write("world/demo/bin/draw.sss", "gold + 1\n");
+  WorldTable[0][0] = "demo";
+  CurrentWorld = 0;
+  for (const char* screen : {"game", "main", "game", ""}) {
+    ScreenName = screen;
+    DrawLevel();
+  }
+  EXPECT_EQ(Gold, 2);
+}
+
 // --- Subjects --------------------------------------------------------------
 
 TEST_F(LevelDrawing, SubjectsInTheirLayersWithParallax) {
