@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "script/pending_calls.h"  // ImagesOverlap, until the touch test lands
 #include "ui/pending_draw_calls.h"
 
 int32_t LastFootFrame = 0;
