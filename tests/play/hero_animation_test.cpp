@@ -276,24 +276,42 @@ TEST_F(DoorTransit, ArrivesAfterTwentyFourFramesAtPointThree) {
   EXPECT_EQ(HeroAct, kAnimStand);
 }
 
-TEST_F(DoorTransit, PartnerDoorOpensByTheArea) {
-  for (int32_t targetArea : {1, 2}) {
-    UseList.Clear();
-    ParticleList.Clear();
-    HeroX = 500.0f;
-    HeroY = 500.0f;
-    HeroDoor = 1;
-    SetHeroAnimation(kAnimStand, 1);
-    DoorTargetArea = targetArea;
-    auto partner = AddItem(3, 1800.0f, 600.0f, "door");
-    auto other = AddItem(3, 1801.0f, 600.0f, "door");
-    auto notDoor = AddItem(26, 1800.0f, 600.0f);
-    FramesUntilArrival();
-    EXPECT_EQ(partner->trig, 1);
-    EXPECT_FLOAT_EQ(partner->a, targetArea == 1 ? 0.0f : 7.0f);
-    EXPECT_EQ(other->trig, 0);
-    EXPECT_EQ(notDoor->trig, 0);
-  }
+TEST_F(DoorTransit, PartnerDoorOpensInTheSameArea) {
+  auto partner = AddItem(3, 1800.0f, 600.0f, "door");
+  auto beside = AddItem(3, 1801.0f, 600.0f, "door");
+  auto notDoor = AddItem(26, 1800.0f, 600.0f);
+  FramesUntilArrival();
+  EXPECT_EQ(partner->trig, 1);
+  EXPECT_FLOAT_EQ(partner->a, 0.0f);
+  EXPECT_EQ(beside->trig, 0);
+  EXPECT_EQ(notDoor->trig, 0);
+}
+
+TEST_F(DoorTransit, PartnerDoorInAnotherAreaShowsItselfOpen) {
+  // The partner door in area 2 (left of area 1): live now, and in the
+  // level's records for an area entry that rebuilds the live lists.
+  auto area = std::make_shared<SType>();
+  area->x = -1200;
+  area->size = 1100;
+  area->n = 2;
+  AreaList.Append(area);
+  auto record = std::make_shared<RIType>();
+  record->tip = 3;
+  record->x = -500;
+  record->y = 600;
+  record->Area = 2;
+  UseRecordList.Append(record);
+  AddItem(3, -500.0f, 600.0f, "door");
+  DoorTargetX = -500;
+  DoorTargetY = 600;
+  DoorTargetArea = 2;
+  FramesUntilArrival();
+  std::shared_ptr<IType> partner;
+  for (const auto& item : UseList)
+    if (item->x == -500.0f && item->y == 600.0f) partner = item;
+  ASSERT_TRUE(partner);
+  EXPECT_EQ(partner->trig, 1);
+  EXPECT_FLOAT_EQ(partner->a, 7.0f);
 }
 
 TEST_F(DoorTransit, ALockAtTheArrivalBreaks) {
