@@ -11,7 +11,10 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "ui/pending_draw_calls.h"
+#include "play/collision.h"
+#include "play/health.h"
+#include "play/particles.h"
+#include "world/area.h"
 
 int32_t LastFootFrame = 0;
 
