@@ -19,6 +19,7 @@
 
 #include "frame/builtin_images.h"
 #include "frame/game_frame.h"
+#include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   pf::SetManualTime(100000);
   pf::SeedRnd(1);
   ResetGameState();
+  FillHeroAnimTable();  // the animation rows, as start-up fills them
   SetUpHero();
   BuildTestRoom();
 
