@@ -20,11 +20,14 @@ namespace {
 
 int32_t gRunDepth = 0;
 
+// Whether one more run may start inside the runs in progress.
+bool RunDepthLeft() { return gRunDepth < kMaxScriptRunDepth; }
+
 // Holds one level of run nesting while it lives; refuses (and says so on one
 // line) when the runs already nest as deep as allowed.
 class RunDepth {
  public:
-  RunDepth() : entered_(gRunDepth < kMaxScriptRunDepth) {
+  RunDepth() : entered_(RunDepthLeft()) {
     if (entered_) {
       ++gRunDepth;
     } else {
@@ -192,8 +195,11 @@ int32_t RunQScript(int32_t x, int32_t y) {
   if (!folder) return 0;
   std::optional<pf::Bytes> bytes = ReadScriptFile(*folder + "\\bin\\q.sss");
   if (!bytes) return 0;
-  BValueX = static_cast<float>(x);
-  BValueY = static_cast<float>(y);
+  // A run refused for its depth does nothing: the position stays as well.
+  if (RunDepthLeft()) {
+    BValueX = static_cast<float>(x);
+    BValueY = static_cast<float>(y);
+  }
   RunFileLines(std::move(*bytes), StopRule::ScreenLeft);
   return 0;
 }
