@@ -9,7 +9,6 @@
 
 #include "frame/game_state.h"
 #include "platform/files.h"
-#include "platform/stream.h"
 #include "script/statements.h"
 
 int32_t ScriptSkip = 0;
@@ -78,15 +77,28 @@ enum class StopRule {
   Item,        // at a non-zero result (the file gives 1), or when the screen left "game"
 };
 
+// The line of a script file that starts at pos, up to its line feed, with
+// its carriage returns dropped; every other byte (a zero byte too) belongs to
+// the line. Moves pos past the line feed.
+std::string NextFileLine(const pf::Bytes& bytes, size_t& pos) {
+  std::string line;
+  while (pos < bytes.size()) {
+    const char c = static_cast<char>(bytes[pos++]);
+    if (c == '\n') break;
+    if (c != '\r') line += c;
+  }
+  return line;
+}
+
 // Runs the lines of a script file under the stop rule; 1 only when the item
 // rule stopped at a non-zero result.
 int32_t RunFileLines(pf::Bytes bytes, StopRule rule) {
   RunDepth depth;
   if (!depth.Entered()) return 0;
-  pf::ByteReader reader(std::move(bytes));
   ScriptSkip = 0;
-  while (!reader.Eof()) {
-    std::string line = reader.ReadLine();
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::string line = NextFileLine(bytes, pos);
     if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
     if (line.empty() || line.back() != ' ') line += ' ';
     const int32_t result = RunScriptLine(line);

@@ -243,6 +243,14 @@ TEST_F(FileRunnerTest, LinesEndAtLineFeedsWithoutCarriageReturns) {
   EXPECT_EQ(Score, 1);
 }
 
+TEST_F(FileRunnerTest, OnlyLineFeedsEndLines) {
+  // A zero byte is a character of its line: the comment runs on past it.
+  WriteWorldFile("bin/zero.sss", std::string("/ note\0gold + 1\nscore + 1\n", 26));
+  RunBinScript("zero");
+  EXPECT_EQ(Gold, 0);
+  EXPECT_EQ(Score, 1);
+}
+
 TEST_F(FileRunnerTest, EachRunStartsFromAResetSkipCounter) {
   WriteWorldFile("bin/x.sss", "gold + 1\n");
   ScriptSkip = 3;
