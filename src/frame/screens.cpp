@@ -17,7 +17,7 @@
 #include "ui/level_drawing.h"
 #include "ui/menus.h"
 #include "world/high_scores.h"
-#include "world/level_loader.h"
+#include "world/level_file.h"
 #include "world/options_file.h"
 #include "world/save_slots.h"
 #include "world/world_loader.h"

@@ -100,7 +100,15 @@ int32_t SaveHighScores() {
 }
 
 int32_t FillDefaultHighScores() {
-  for (size_t r = 1; r <= kRows; ++r) {
+  // The default rows come from the game text set "score"; without it the
+  // rows stay as they are and the table is only written.
+  bool haveSet = false;
+  for (const auto& set : GameTextSets) {
+    if (set->name != "score") continue;
+    haveSet = true;
+    break;
+  }
+  for (size_t r = 1; haveSet && r <= kRows; ++r) {
     if (!HiScoreNames[r].empty()) continue;
     HiScoreNames[r] = GetText(static_cast<int32_t>(r) + 1, "score");
     HiScoreValues[r] = kDefaultScores[r];

@@ -9,8 +9,11 @@
 #include "frame/game_state.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "play/health.h"
 #include "world/high_scores.h"
+#include "play/health.h"
 #include "world/pending_saves_calls.h"
+#include "world/world_map.h"
 
 std::string SlotFolder;
 
