@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
   pf::SetManualTime(100000);
   pf::SeedRnd(1);
   ResetGameState();
+  FillHeroAnimTable();  // the animation rows, as start-up fills them
   SetUpHero();
   fs::path game;
   if (levelPath.empty()) {
