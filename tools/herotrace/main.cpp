@@ -36,11 +36,11 @@
 #include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/files.h"
 #include "platform/system.h"
 #include "world/level_file.h"
 #include "world/world_loader.h"
@@ -154,7 +154,6 @@ bool LoadTraceLevel(const fs::path& levelPath, const fs::path& worldPath, fs::pa
   if (game.empty()) return false;
 
   pf::SetGameFolder(game.string());
-  FillHeroAnimTable();
   // The hero's box and probe at the sizes of the game's own pictures.
   HeroCollisionImage = pf::CreatePicture(48, 60);
   SensorImage = pf::CreatePicture(10, 10);
