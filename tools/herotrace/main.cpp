@@ -117,7 +117,10 @@ int32_t LevelNumberOf(const fs::path& level) {
 fs::path StageGameFolder(const fs::path& world, const std::string& name, const fs::path& level,
                          int32_t number) {
   std::string pattern = (fs::temp_directory_path() / "herotrace-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return {};
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::fprintf(stderr, "herotrace: cannot make a folder in %s\n", fs::temp_directory_path().c_str());
+    return {};
+  }
   const fs::path game = pattern;
   const fs::path staged = game / "world" / name;
   std::error_code ec;
@@ -143,9 +146,10 @@ bool LoadTraceLevel(const fs::path& levelPath, const fs::path& worldPath, fs::pa
     std::fprintf(stderr, "herotrace: no level file %s\n", levelPath.c_str());
     return false;
   }
-  const fs::path world = fs::canonical(worldPath.empty() ? level.parent_path().parent_path() : worldPath, ec);
+  const fs::path given = worldPath.empty() ? level.parent_path().parent_path() : worldPath;
+  const fs::path world = fs::canonical(given, ec);
   if (ec || !fs::is_directory(world)) {
-    std::fprintf(stderr, "herotrace: no world folder %s\n", worldPath.c_str());
+    std::fprintf(stderr, "herotrace: no world folder %s\n", given.c_str());
     return false;
   }
   const std::string name = world.filename().string();
