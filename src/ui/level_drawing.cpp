@@ -89,8 +89,9 @@ void DrawBackground() {
     ApplyBlendOption();
     pf::SetScale(1.0f, 1.0f);
   } else {
-    // A world map: the picture scrolls with the level.
+    // A world map: the picture scrolls with the level, at scale 1.
     pf::SetBlend(pf::kBlendSolid);
+    pf::SetScale(1.0f, 1.0f);
     pf::DrawPicture(back, static_cast<float>(AreaRight - AreaLeft) * 0.5f - CameraX,
                     static_cast<float>(1000 - AreaTop) * 0.5f + 232.0f - CameraY);
     ApplyBlendOption();
