@@ -18,5 +18,3 @@ int32_t ClearProgress() {
   Sign::ALLDestroy();
   return 0;
 }
-
-std::string EnterPlayerName(int32_t slot) { return "player " + std::to_string(slot); }

@@ -13,7 +13,3 @@ int32_t ChangeHeroHealth(int32_t delta, int32_t invulnFrames);
 // Owned by the world progress. Stand-in with the whole behaviour (it is
 // small): zeroes and removes every world-progress record, then every sign.
 int32_t ClearProgress();
-
-// Owned by the modal dialogs. Stand-in: the name that confirming an empty
-// entry gives, "player " + the slot number; no dialog is shown.
-std::string EnterPlayerName(int32_t slot);

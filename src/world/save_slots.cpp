@@ -9,6 +9,7 @@
 #include "frame/game_state.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "ui/dialogs.h"
 #include "world/high_scores.h"
 #include "world/pending_saves_calls.h"
 
