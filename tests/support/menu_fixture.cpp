@@ -64,7 +64,8 @@ void MenuTest::SetUp() {
   AddTextSet("menu", {{1, "resume"}, {2, "restart"}});
   AddTextSet("other", {{2, "quit?"}, {3, "yes"}, {4, "no"}, {9, "name"}});
   AddTextSet("level", {{5, "ok"}});
-  firstPoll_ = hl::PollCount();
+  // No test waits for ever on a modal loop.
+  OnEveryPoll(nullptr, 5000);
 }
 
 void MenuTest::UseResolution(int index) {
