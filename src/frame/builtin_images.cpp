@@ -152,10 +152,10 @@ void LoadScreenAndHeroPictures() {
   CursorImage = Pic("mouse.png");
   ArrowImage = Pic("direct.png");
   pf::SetPictureHandle(CursorImage, 1.0f, 1.0f);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3; ++i)
     LockImages[i] = Strip("use\\lock" + std::to_string(i + 1) + ".png", 6, 74, 64);
+  for (int i = 0; i < 3; ++i)
     KeyImages[i] = Strip("use\\key" + std::to_string(i + 1) + ".png", 8, 50, 50);
-  }
   WaveImage = Pic("wave.png");
   FlashImage = Strip("flash.png", 8, 64, 64);
   HeroImage = Strip("mice.png", 64, 78, 78);

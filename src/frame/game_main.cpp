@@ -183,7 +183,7 @@ int32_t PollAppEvents() {
   return result;
 }
 
-void ExitProgram() {
+void ExitProgram(int32_t status) {
   pf::Flip();
   pf::Cls();
   pf::CloseDisplay();
@@ -191,5 +191,5 @@ void ExitProgram() {
   if (pf::GetFileType("play.url") == pf::FileType::File) pf::OpenWithDesktop("play.url");
   if (pf::GetFileType("fscommand\\launcher") == pf::FileType::File)
     pf::OpenWithDesktop("fscommand\\launcher");
-  throw ProgramExit{0};
+  throw ProgramExit{status};
 }

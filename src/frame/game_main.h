@@ -20,8 +20,8 @@ int32_t PollAppEvents();
 
 // Closes the display, opens the exit hand-off files that exist ("play.url",
 // then the launcher in "fscommand") and ends the program by throwing
-// ProgramExit.
-[[noreturn]] void ExitProgram();
+// ProgramExit with status (not 0 after a fatal error).
+[[noreturn]] void ExitProgram(int32_t status = 0);
 
 // How many close questions are open, one inside another; a close request
 // while three are open is dropped.

@@ -2,7 +2,9 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
+#include "play/particles.h"
 #include "world/options_file.h"
+#include "world/world_loader.h"
 
 // Every global with its start value, listed once: the list both defines the
 // globals and resets them, so the two can never drift apart.
@@ -35,22 +37,25 @@
   V(CurrentWorld, -1) Z(WorldTable) Z(CurrentArea) Z(AreaLeft) Z(AreaRight)    \
   Z(AreaTop) Z(AreaBottom) Z(AreaText) Z(ItemPause) Z(TvMode) Z(WorldMapOn)    \
   Z(LastWay) Z(LastCup) Z(QuestMode) Z(ExitX) Z(ExitY) Z(ExitTarget)           \
-  Z(TransitionOn) Z(TransitionKind) Z(PromptDirection) Z(PromptAlpha)          \
+  Z(TransitionOn) Z(TransitionKind) Z(TransitionStart) Z(PromptDirection)      \
+  Z(PromptAlpha)                                                               \
   Z(CameraX) Z(CameraY) Z(CameraCentreX) Z(CameraCentreY)                      \
   Z(CountdownMinutes) Z(CountdownSeconds) Z(CountdownStamp)                    \
-  Z(CountdownAlpha) Z(GameHour) Z(GameMinute) Z(Water) Z(WaterLevel)           \
+  Z(CountdownAlpha) Z(GameHour) Z(GameMinute) Z(ClockStamp) Z(Water)           \
+  Z(WaterLevel)                                                                \
   Z(WavePower) Z(Rain) Z(Snow) Z(RainCount) Z(SnowCount) Z(ZoneStayCounter)    \
   Z(QuakeTime) Z(QuakePower) Z(BackMode) Z(BackSX) Z(BackSY) Z(BackOffsetX)    \
   Z(BackOffsetY) Z(Train) Z(Lift) Z(RoadSpeed) Z(RoadDistance)                 \
   Z(RoadDirection) Z(CheckpointOn) Z(KeepRecords) Z(PlayerGoals)               \
   Z(RivalGoals) Z(ExitRideOn) Z(BossKind) Z(BossHp) Z(QuestName1)              \
-  Z(QuestName2) Z(Wobble)                                                      \
+  Z(QuestName2) Z(Wobble) Z(WobblePhase)                                       \
   /* screens and menus */                                                      \
   Z(ScreenName) Z(QuitGame) Z(FadeCounter) Z(ScreenStartTime) Z(MenuCursor)    \
   V(TintRed, 255) V(TintGreen, 255) V(TintBlue, 255) Z(ScreenWidth)            \
   Z(ScreenHeight) Z(UIScale) Z(AppDataDir) Z(InputMode) Z(LastMouseX)          \
   Z(LastMouseY) Z(InputIdle) Z(IdleStamp) Z(IdleDotAlpha) Z(HintNumber)        \
-  Z(HintValue) Z(HintAlpha) Z(MusicChannel) Z(MusicPaused) Z(TitlePicture)     \
+  Z(HintValue) Z(HintShown) Z(HintAlpha) Z(MusicChannel) Z(MusicPaused)       \
+  Z(TitlePicture)                                                              \
   Z(CutscenePicture) Z(HelpText) V(CurrentTrack, -1)                           \
   /* options */                                                                \
   Z(MusicVolume) Z(SoundOn) Z(FullScreen) Z(AlphaBlendOption) Z(KeyLeft)       \
@@ -122,4 +127,7 @@ void ResetGameState() {
   ScreenDepth = 0;
   ReservedOption = 0;
   ResetBuiltinImages();
+  LoadProgress = 0;
+  BlobCount = 0;
+  PickupsPending = 0;
 }

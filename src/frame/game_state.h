@@ -106,12 +106,14 @@ extern int32_t QuestMode;
 extern int32_t ExitX, ExitY;
 extern int32_t ExitTarget;
 extern int32_t TransitionOn, TransitionKind;
+extern int32_t TransitionStart;  // ms when the pending transition began
 extern int32_t PromptDirection;
 extern float PromptAlpha;
 extern float CameraX, CameraY, CameraCentreX, CameraCentreY;
 extern int32_t CountdownMinutes, CountdownSeconds, CountdownStamp;
 extern float CountdownAlpha;
 extern int32_t GameHour, GameMinute;
+extern int32_t ClockStamp;  // ms of the last game-clock tick
 extern int32_t Water, WaterLevel;
 extern float WavePower;
 extern int32_t Rain, Snow;
@@ -127,7 +129,8 @@ extern int32_t PlayerGoals, RivalGoals;
 extern int32_t ExitRideOn;
 extern int32_t BossKind, BossHp;
 extern std::string QuestName1, QuestName2;
-extern int32_t Wobble;  // -5..5
+extern int32_t Wobble;       // -5..5
+extern int32_t WobblePhase;  // degrees, kept in 0..359
 
 // --- Screens and menus -----------------------------------------------------
 extern std::string ScreenName;
@@ -138,10 +141,11 @@ extern int32_t MenuCursor;
 extern int32_t TintRed, TintGreen, TintBlue;  // start 255
 extern int32_t ScreenWidth, ScreenHeight;
 extern float UIScale;
-extern std::string AppDataDir;  // the per-user folder, ending in a backslash
+extern std::string AppDataDir;  // the per-user folder, ending in a slash
 extern int32_t InputMode, LastMouseX, LastMouseY;
 extern int32_t InputIdle, IdleStamp;
 extern int32_t IdleDotAlpha, HintNumber, HintValue;
+extern int32_t HintShown;  // 1 while a hint overlay is asked for
 extern float HintAlpha;
 extern pf::Channel MusicChannel;
 extern int32_t MusicPaused;

@@ -1,13 +1,20 @@
-// Which input device the player is using, the idle timer and the pointer
-// hit test.
+// Which input device the player is using, the idle timer of the hero's
+// controls and the pointer hit test of the menus.
 #pragma once
 #include <cstdint>
 
-// Updates InputMode (1 mouse, 3 keyboard) and shows or hides the system
-// pointer with it. With wantConfirm 1, returns 1 while a confirming input is
-// held (Space, Enter, Esc or a mouse button), else 0.
+// The values of InputMode.
+enum InputDevice : int32_t { kInputNone = 0, kInputMouse = 1, kInputKeyboard = 3 };
+
+// Decides the device in use (InputMode) from this pass's pointer movement,
+// buttons and keys, and shows the system pointer for the mouse (unless
+// HideSystemCursor). With wantConfirm 1 the result is 1 when a confirming
+// input is held (Space, Enter, Esc or a mouse button), else 0. Reads held
+// states only, so no hit is used up.
 int32_t PollInputMode(int32_t wantConfirm);
-// The hero was just controlled.
+
+// Marks that the hero was just controlled: IdleStamp := now, InputIdle := 0.
 int32_t ResetIdleTimer();
-// 1 when the pointer is strictly inside the rectangle (display pixels).
+
+// 1 when the pointer is strictly inside (x1, y1)-(x2, y2), display pixels.
 int32_t IsMouseInRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

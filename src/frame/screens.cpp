@@ -17,7 +17,7 @@
 #include "ui/level_drawing.h"
 #include "ui/menus.h"
 #include "world/high_scores.h"
-#include "world/level_loader.h"
+#include "world/level_file.h"
 #include "world/options_file.h"
 #include "world/save_slots.h"
 #include "world/world_loader.h"
@@ -229,12 +229,9 @@ int32_t UpdateWindScreen() {
   const float s = UIScale;
   const int32_t t = pf::MilliSecs();
   pf::SetScale(s, s);
-  // The background scrolls left half a design pixel per millisecond; the
-  // tiling takes the top-left corner of the copy centred on that point.
-  const float cx = (512.0f - static_cast<float>(t) * 0.5f) * s;
-  const float cy = 384.0f * s;
-  pf::TilePicture(WindPicture, cx - pf::PictureHandleX(WindPicture),
-                  cy - pf::PictureHandleY(WindPicture));
+  // The background scrolls left half a design pixel per millisecond; one
+  // copy's handle (its centre) lies on that point.
+  pf::TilePicture(WindPicture, (512.0f - static_cast<float>(t) * 0.5f) * s, 384.0f * s);
   int32_t fx = pf::ToInt(1024.0f - static_cast<float>(t - ScreenStartTime) * 0.5f);
   if (fx < 500) fx = 500;
   pf::DrawPicture(FlyImage, static_cast<float>(950 - fx) * s, 384.0f * s);

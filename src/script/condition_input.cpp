@@ -11,7 +11,7 @@
 #include "platform/numbers.h"
 #include "script/condition_families.h"
 #include "script/dialog_hooks.h"
-#include "script/pending_calls.h"
+#include "play/collision.h"
 #include "script/tokens.h"
 
 namespace {

@@ -14,9 +14,10 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "play/particles.h"
+#include "play/weather.h"
 #include "ui/level_drawing.h"
 #include "ui/menu_common.h"
-#include "ui/pending_menu_calls.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
-#include "script/pending_calls.h"
+#include "play/collision.h"
 
 float DesignToScreen(float v) { return v * UIScale; }
 

@@ -15,7 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/menu_common.h"
 #include "ui/pending_menu_calls.h"
-#include "world/level_loader.h"
+#include "world/level_file.h"
 #include "world/options_file.h"
 #include "world/save_slots.h"
 

@@ -9,44 +9,15 @@
 #include "frame/text_sets.h"
 #include "platform/files.h"
 #include "platform/stream.h"
+#include "world/trailer.h"
 
 namespace {
 
 constexpr size_t kRows = 10;
-constexpr size_t kTrailerSize = 16;
 constexpr std::array<int32_t, kRows + 1> kDefaultScores = {
     0, 1000000, 500000, 250000, 100000, 50000, 25000, 10000, 5000, 2500, 1000};
 
 std::string ScoreFilePath() { return AppDataDir + "save\\HiScore.dat"; }
-
-// --- Integrity trailer ------------------------------------------------------
-// The file's size and the sum of position times byte over the body, both as
-// 64-bit little-endian values of which only the low 32 bits count.
-
-uint32_t WeightedSum(const uint8_t* data, size_t size) {
-  uint32_t sum = 0;
-  for (size_t i = 0; i < size; ++i) sum += static_cast<uint32_t>(i) * data[i];
-  return sum;
-}
-
-void AppendTrailer(pf::Bytes& file) {
-  uint32_t sum = WeightedSum(file.data(), file.size());
-  uint32_t size = static_cast<uint32_t>(file.size() + kTrailerSize);
-  pf::ByteWriter w;
-  w.WriteI64(static_cast<int32_t>(size));
-  w.WriteI64(static_cast<int32_t>(sum));
-  file.insert(file.end(), w.Data().begin(), w.Data().end());
-}
-
-bool TrailerChecks(const pf::Bytes& file) {
-  if (file.size() < kTrailerSize) return false;
-  size_t body = file.size() - kTrailerSize;
-  pf::ByteReader r(file.data() + body, kTrailerSize);
-  uint32_t storedSize = static_cast<uint32_t>(r.ReadI64());
-  uint32_t storedSum = static_cast<uint32_t>(r.ReadI64());
-  return storedSum == WeightedSum(file.data(), body) &&
-         storedSize == static_cast<uint32_t>(file.size());
-}
 
 // --- The score file ---------------------------------------------------------
 
@@ -58,7 +29,7 @@ struct ScoreTable {
 // Ten rows of a counted name (one 1251 byte a character) and a 64-bit score
 // of which the low 32 bits count; read completely before anything is used.
 std::optional<ScoreTable> ParseScoreFile(const pf::Bytes& file) {
-  if (!TrailerChecks(file)) return std::nullopt;
+  if (CheckTrailerBytes(file) != TrailerCheck::Valid) return std::nullopt;
   pf::ByteReader in(file.data(), file.size() - kTrailerSize);
   ScoreTable t;
   for (size_t r = 1; r <= kRows; ++r) {
@@ -100,7 +71,15 @@ int32_t SaveHighScores() {
 }
 
 int32_t FillDefaultHighScores() {
-  for (size_t r = 1; r <= kRows; ++r) {
+  // The default rows come from the game text set "score"; without it the
+  // rows stay as they are and the table is only written.
+  bool haveSet = false;
+  for (const auto& set : GameTextSets) {
+    if (set->name != "score") continue;
+    haveSet = true;
+    break;
+  }
+  for (size_t r = 1; haveSet && r <= kRows; ++r) {
     if (!HiScoreNames[r].empty()) continue;
     HiScoreNames[r] = GetText(static_cast<int32_t>(r) + 1, "score");
     HiScoreValues[r] = kDefaultScores[r];

@@ -10,7 +10,8 @@ int32_t LoadHighScores();
 // standard error and the old file stays as it was.
 int32_t SaveHighScores();
 // Every row without a name gets its default name (line row + 1 of the game
-// text set "score") and its default score; then the table is written.
+// text set "score") and its default score; then the table is written (also
+// when there is no such set, which leaves the rows as they are).
 int32_t FillDefaultHighScores();
 // Enters PlayerName with that score below every row of an equal or higher
 // score; the last row drops out. A score that beats no row changes nothing.

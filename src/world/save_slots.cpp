@@ -9,9 +9,11 @@
 #include "frame/game_state.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "play/health.h"
 #include "ui/dialogs.h"
 #include "world/high_scores.h"
-#include "world/pending_saves_calls.h"
+#include "world/world_map.h"
+#include "world/trailer.h"
 
 std::string SlotFolder;
 
@@ -19,36 +21,6 @@ namespace {
 
 constexpr int32_t kCopies = 4;
 constexpr int32_t kSlotCount = 10;
-constexpr size_t kTrailerSize = 16;
-
-// --- Integrity trailer ------------------------------------------------------
-// The file's size and the sum of position times byte over the body, both as
-// 64-bit little-endian values of which only the low 32 bits count.
-
-uint32_t WeightedSum(const uint8_t* data, size_t size) {
-  uint32_t sum = 0;
-  for (size_t i = 0; i < size; ++i) sum += static_cast<uint32_t>(i) * data[i];
-  return sum;
-}
-
-void AppendTrailer(pf::Bytes& file) {
-  uint32_t sum = WeightedSum(file.data(), file.size());
-  uint32_t size = static_cast<uint32_t>(file.size() + kTrailerSize);
-  pf::ByteWriter w;
-  w.WriteI64(static_cast<int32_t>(size));
-  w.WriteI64(static_cast<int32_t>(sum));
-  file.insert(file.end(), w.Data().begin(), w.Data().end());
-}
-
-bool TrailerChecks(const pf::Bytes& file) {
-  if (file.size() < kTrailerSize) return false;
-  size_t body = file.size() - kTrailerSize;
-  pf::ByteReader r(file.data() + body, kTrailerSize);
-  uint32_t storedSize = static_cast<uint32_t>(r.ReadI64());
-  uint32_t storedSum = static_cast<uint32_t>(r.ReadI64());
-  return storedSum == WeightedSum(file.data(), body) &&
-         storedSize == static_cast<uint32_t>(file.size());
-}
 
 // --- The slot file ----------------------------------------------------------
 
@@ -79,7 +51,7 @@ size_t CheckedCount(pf::ByteReader& in, int32_t count, size_t minBytes) {
 }
 
 std::optional<SlotContents> ParseSlotFile(const pf::Bytes& file) {
-  if (!TrailerChecks(file)) return std::nullopt;
+  if (CheckTrailerBytes(file) != TrailerCheck::Valid) return std::nullopt;
   pf::ByteReader in(file.data(), file.size() - kTrailerSize);
   SlotContents c;
   int32_t nameLength = in.ReadI32();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
@@ -110,6 +111,75 @@ TEST_F(StartUp, TheSlotOfTheOptionsIsSelected) {
   EXPECT_EQ(CurrentSlot, 7);
   EXPECT_EQ(ScreenWidth, 800);
   EXPECT_EQ(FullScreen, 0);
+}
+
+TEST_F(StartUp, LoadsTheBuiltInPicturesSoundsAndMusic) {
+  RunGame([](int) {
+    if (ScreenName == "pretitle") QuitGame = 1;
+  });
+  struct StripCase {
+    const char* name;
+    const pf::Picture* picture;
+    int frames, w, h;
+  };
+  const StripCase strips[] = {
+      {"LoadBar", &LoadBarImage, 10, 20, 80},     {"Bomb", &BombImage, 8, 60, 60},
+      {"Bomb2", &Bomb2Image, 4, 50, 50},          {"Laserball", &LaserballImage, 4, 20, 40},
+      {"Stars", &StarsImage, 8, 80, 40},          {"Zony2", &Zony2Image, 7, 76, 80},
+      {"TvStripe", &TvStripeImage, 9, 64, 64},    {"Font", &FontImage, 83, 32, 32},
+      {"SmallFont", &SmallFontImage, 83, 16, 16}, {"HelpSign", &HelpSignImage, 2, 180, 90},
+      {"KeyGlyph", &KeyGlyphImage, 110, 48, 18},  {"Flash", &FlashImage, 8, 64, 64},
+      {"Hero", &HeroImage, 64, 78, 78},           {"Sign", &SignImage, 3, 160, 100},
+      {"Neon", &NeonImage, 3, 160, 100},          {"Lock0", &LockImages[0], 6, 74, 64},
+      {"Lock2", &LockImages[2], 6, 74, 64},       {"Key0", &KeyImages[0], 8, 50, 50},
+      {"Key2", &KeyImages[2], 8, 50, 50},         {"Effect3", &EffectImages[3], 8, 40, 40},
+      {"Effect4", &EffectImages[4], 8, 60, 60},   {"Effect5", &EffectImages[5], 8, 60, 60},
+      {"Effect7", &EffectImages[7], 6, 64, 64},   {"Effect10", &EffectImages[10], 15, 75, 75},
+      {"Effect16", &EffectImages[16], 5, 38, 38}, {"Effect19", &EffectImages[19], 5, 50, 50},
+      {"Effect25", &EffectImages[25], 20, 120, 120},
+      {"Effect26", &EffectImages[26], 10, 120, 120},
+      {"Effect27", &EffectImages[27], 10, 12, 12}};
+  for (const StripCase& c : strips) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(*c.picture);
+    EXPECT_EQ(pf::PictureFrames(*c.picture), c.frames);
+    EXPECT_EQ(pf::PictureWidth(*c.picture), c.w);
+    EXPECT_EQ(pf::PictureHeight(*c.picture), c.h);
+    EXPECT_FLOAT_EQ(pf::PictureHandleX(*c.picture), c.w * 0.5f);
+    EXPECT_FLOAT_EQ(pf::PictureHandleY(*c.picture), c.h * 0.5f);
+  }
+  for (const pf::Picture* single :
+       {&WebTextImage, &Bomb3Image, &SnowballImage, &ColdImage, &WeatherImages[0],
+        &WeatherImages[2], &OxygenBarImage, &OxygenFillImage, &HelpPicture, &PhotoImage,
+        &FinishImage, &BigBoxImage, &RectBoxImage, &JumpBoxImage, &EnemyGoalImage,
+        &TreasureGoalImage, &TapImage, &CmxImages[1], &CmxImages[8], &SensorImage, &ColonImage,
+        &FlyImage, &WindPicture, &MagicPicture, &GameWordImage, &OverWordImage, &LogoImage,
+        &SlotImage, &ButtImage, &TickImage, &NewSlotImage, &BarImage, &Bar2Image,
+        &CountdownPanelImage, &DemoImage, &Bar4Image, &HealthImage, &BossGoalImage, &ArrowImage,
+        &WaveImage, &EyesImage, &HeroCollisionImage, &NeedCoinImage, &NeedTicketImage, &TalkImage,
+        &TalkCImage, &EffectImages[0], &EffectImages[14], &EffectImages[15], &EffectImages[30]}) {
+    ASSERT_TRUE(*single);
+    EXPECT_EQ(pf::PictureFrames(*single), 1);
+  }
+  for (int slot : {9, 17, 18, 29}) EXPECT_FALSE(EffectImages[static_cast<size_t>(slot)]) << slot;
+  EXPECT_FALSE(CmxImages[0]);
+  EXPECT_FALSE(CmxImages[9]);
+  // The plain qkdata files are missing here: their pictures stay empty.
+  EXPECT_FALSE(WebButtonImage);
+  EXPECT_FALSE(SplashImage1);
+  // Only the own pointer has its handle off the centre.
+  ASSERT_TRUE(CursorImage);
+  EXPECT_FLOAT_EQ(pf::PictureHandleX(CursorImage), 1.0f);
+  EXPECT_FLOAT_EQ(pf::PictureHandleY(CursorImage), 1.0f);
+
+  EXPECT_FALSE(Sounds[0]);
+  for (int i = 1; i <= 44; ++i) EXPECT_TRUE(Sounds[static_cast<size_t>(i)]) << i;
+  EXPECT_FALSE(Sounds[45]);
+  EXPECT_TRUE(MusicTracks[0]);
+  EXPECT_TRUE(MusicTracks[1]);
+  for (int i = 2; i <= 20; ++i) EXPECT_FALSE(MusicTracks[static_cast<size_t>(i)]) << i;
+  EXPECT_EQ(CurrentTrack, 0);  // the menu music plays
+  EXPECT_NE(MusicChannel, nullptr);
 }
 
 TEST(HeroAnimations, TheBuiltInRows) {

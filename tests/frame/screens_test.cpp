@@ -149,6 +149,24 @@ TEST_F(Screens, WindDrawsTheFigureAndTheCupMeetingInTheMiddle) {
   EXPECT_FLOAT_EQ(pf::GetScaleX(), 0.5f);
 }
 
+TEST_F(Screens, WindTilesItsBackgroundWithOneCopyCentredOnTheScrollPoint) {
+  UIScale = 0.5f;
+  WindPicture = pf::CreatePicture(64, 64);
+  pf::MidHandlePicture(WindPicture);
+  SetScreen("wind");
+  // One copy is centred on ((512 - t / 2) * s, 384 * s): its handle lies there.
+  for (int32_t t : {0, 1000, 4567}) {
+    pf::SetManualTime(t);
+    hl::ClearRecording();
+    UpdateWindScreen();
+    ASSERT_FALSE(hl::CurrentFrame().empty());
+    const hl::DrawCall& tile = hl::CurrentFrame()[0];
+    ASSERT_EQ(tile.kind, hl::DrawKind::Tile);
+    EXPECT_FLOAT_EQ(tile.x, (512.0f - static_cast<float>(t) * 0.5f) * 0.5f) << t;
+    EXPECT_FLOAT_EQ(tile.y, 192.0f) << t;
+  }
+}
+
 TEST_F(Screens, WindWithACupOutOfRangeDrawsNoCup) {
   FlyImage = pf::CreatePicture(40, 40);
   LastCup = 400;
@@ -195,6 +213,35 @@ TEST_F(Screens, EntryActionsSetTheirValues) {
   EXPECT_EQ(MenuCursor, 1);
   EXPECT_TRUE(RunMainLoopPass());  // a pass with no screen work
   EXPECT_EQ(ScreenName, "nowhere");
+}
+
+TEST_F(Screens, EntryActionsPlayTheirSoundsAndMusic) {
+  SoundOn = 1;
+  // Guard slots of the names: "logo" 1, "select" 19, "unselect" 25.
+  pf::SetManualTime(5000);
+  SetScreen("wind");
+  EXPECT_EQ(SoundLastPlayed[1], 5000);
+  SetScreen("pretitle");
+  EXPECT_EQ(CurrentTrack, 0);
+  EXPECT_EQ(FadeCounter, 255);
+  PlayerName = "Ann";
+  Score = 777;
+  SetScreen("gameover");
+  EXPECT_EQ(CurrentTrack, 1);
+  EXPECT_EQ(HiScoreValues[1], 777);
+  EXPECT_EQ(HiScoreNames[1], "Ann");
+  SetScreen("preplayers");
+  EXPECT_EQ(FadeCounter, 200);
+  EXPECT_EQ(CurrentTrack, 1);  // the music goes on
+  pf::SetManualTime(6000);
+  SetScreen("select");
+  EXPECT_EQ(SoundLastPlayed[19], 6000);
+  pf::SetManualTime(7000);
+  SetScreen("options");
+  hl::PressKey(kEsc);
+  pf::PollEvents();
+  RunMainLoopPass();
+  EXPECT_EQ(SoundLastPlayed[25], 7000);
 }
 
 TEST_F(Screens, SetScreenFlushesHeldKeysAndHits) {

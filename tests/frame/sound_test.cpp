@@ -79,6 +79,47 @@ TEST_F(Sound, EveryNameOfTheTablePlays) {
   }
 }
 
+TEST_F(Sound, EveryNameHasItsFileAndGuardTime) {
+  struct Case {
+    const char* name;
+    const char* file;
+    int32_t guard;
+  };
+  const Case cases[] = {
+      {"logo", "logo", 150},         {"no", "no", 150},             {"coin", "coin 2", 150},
+      {"coin 2", "coin", 150},       {"key", "coin", 150},          {"jump", "jump", 150},
+      {"door", "door", 150},         {"open", "open", 150},         {"big open", "open", 150},
+      {"foot", "foot", 150},         {"hide", "hide", 150},         {"over", "oh", 150},
+      {"win", "gong", 150},          {"win 2", "wow", 150},         {"up", "up", 150},
+      {"crush", "clatch", 150},      {"drop", "drop", 150},         {"explode", "chpock", 150},
+      {"lock", "lock", 150},         {"list", "list", 150},         {"select", "select", 150},
+      {"ball", "ball", 150},         {"laser", "laser", 150},       {"unlaser", "unlaser", 150},
+      {"unball", "ball2", 150},      {"1 up", "1 up", 150},         {"unselect", "unselect", 150},
+      {"ball 2", "ball3", 150},      {"ball 3", "ball4", 150},      {"teleport", "teleport", 150},
+      {"car", "car", 150},           {"change", "change", 150},     {"enter", "go2", 150},
+      {"fairy", "fairy", 150},       {"enemy", "cow", 300},         {"step", "step", 450},
+      {"step 2", "step", 225},       {"well done", "well", 150},    {"time out", "time", 150},
+      {"fall", "fall", 150},         {"tube", "go4", 150},          {"discover", "discover", 150},
+      {"touch", "touch", 150},       {"water", "waterflash", 150},  {"bulp", "bulp", 450},
+      {"bigfall", "bigfall", 450},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    PlaySfx(c.name, 0);
+    pf::AdvanceManualTime(c.guard);
+    PlaySfx(c.name, 0);  // not yet past the guard
+    pf::AdvanceManualTime(1);
+    PlaySfx(c.name, 0);
+    EXPECT_EQ(Played(), std::vector<std::string>(2, Effect(c.file))) << c.name;
+  }
+
+  // All names at one instant: only "key" (after "coin 2") and "big open"
+  // (after "open") find their shared guard time taken.
+  Fresh();
+  for (const Case& c : cases) PlaySfx(c.name, 0);
+  EXPECT_EQ(Played().size(), 44u);
+}
+
 TEST_F(Sound, RepeatedEveryFramePlaysAtMostEveryGuardTime) {
   pf::SetManualTime(1000);
   for (int frame = 0; frame < 60; ++frame) {

@@ -76,6 +76,16 @@ TEST_F(TextSets, SetNamesCannotReachOutsideTheirFolder) {
   EXPECT_EQ(GetText(1, "a/b"), "");
 }
 
+TEST_F(TextSets, SetNamesWithABackslashOrTwoDotsReadNoFile) {
+  WriteGameFile("lang/id.sss", "a\\b\nup..\nmenu\n");
+  WriteGameFile("lang/up...sss", "h\nnot to be read\n");
+  LoadGameTexts();
+  ASSERT_EQ(GameTextSets.Count(), 3u);  // the sets are there, only empty
+  EXPECT_EQ(GetText(1, "a\\b"), "");
+  EXPECT_EQ(GetText(1, "up.."), "");
+  EXPECT_EQ(GetText(1, "menu"), "Start");
+}
+
 TEST_F(TextSets, EmptyOrMissingIndexGivesNoSets) {
   WriteGameFile("lang/id.sss", "");
   LoadGameTexts();

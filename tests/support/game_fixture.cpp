@@ -56,6 +56,9 @@ void GameTest::SetUp() {
   pf::UseManualClock(true);
   pf::SetManualTime(1000);
   pf::SetGameFolder(gameFolder.path());
+  // The smallest game folder start-up accepts: the main world and the cups.
+  gameFolder.Write("world/main/data.pak", "0\nmain\n");
+  pf::CreateFolder("cup");
   ResetGameState();
   AppDataDir = pf::UserFolder();
   FillHeroAnimTable();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -12,6 +13,7 @@
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -61,6 +63,9 @@ class Menus : public testsupport::MenuTest {
     MenuTest::SetUp();
     EnsureSaveFolder();
     SaveEnabled = 1;
+    // Slot 1 is current, so that saving writes its files.
+    SlotFolder = AppDataDir + "save\\save 1";
+    pf::CreateFolder(SlotFolder);
   }
   bool UserFileExists(const std::string& name) const {
     return std::filesystem::exists(AppDataDir + name);
@@ -176,7 +181,11 @@ TEST_P(TitleActivation, ByKey) {
   TapKey(c.key);
   UpdateTitleMenu();
   EXPECT_EQ(ScreenName, c.screen);
-  EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{SfxFile("select")}));
+  // Starting play loads the level, which has sounds of its own.
+  const std::vector<std::string> sounds = SoundsPlayed();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), SfxFile("select"));
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SfxFile("select")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -480,14 +489,16 @@ TEST_P(PauseActivation, ByEnter) {
   SetScreen("main");
   InputMode = 3;
   MenuCursor = c.item;
-  std::filesystem::remove(AppDataDir + "save/HiScore.dat");
+  std::filesystem::remove(AppDataDir + "save/save 1/save 0");
   hl::ClearSoundLog();
   TapKey(kEnter);
   UpdatePauseMenu();
   EXPECT_EQ(ScreenName, c.screen);
-  EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{SfxFile(c.sound)}));
-  // Only quitting saves the slot.
-  EXPECT_EQ(UserFileExists("save/HiScore.dat"), c.item == 3);
+  const std::vector<std::string> sounds = SoundsPlayed();
+  ASSERT_FALSE(sounds.empty());
+  EXPECT_EQ(sounds.front(), SfxFile(c.sound));
+  // Quitting saves the slot; so does the restart's level load. Resuming does not.
+  EXPECT_EQ(UserFileExists("save/save 1/save 0"), c.item != 1);
   if (c.item != 3) {
     EXPECT_EQ(TintRed, 255);  // back in play
   }

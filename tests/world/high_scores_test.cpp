@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/game_state.h"
@@ -135,6 +137,32 @@ TEST_F(HighScores, WritesOneByteACharacterAndTheSignExtendedScore) {
   EXPECT_EQ(HiScoreValues[1], -7);
 }
 
+TEST_F(HighScores, SumThatWrapsIsStoredAsItsSignExtendedLowBits) {
+  // Long names make the weighted sum pass 2^32 and leave bit 31 set.
+  std::vector<std::pair<std::string, int64_t>> rows;
+  for (size_t r = 1; r <= 10; ++r) {
+    HiScoreNames[r] = std::string(1050, 'z');
+    HiScoreValues[r] = 1000;
+    rows.emplace_back(HiScoreNames[r], 1000);
+  }
+  SaveHighScores();
+  const pf::Bytes want = ScoreFile(rows);
+  uint64_t wide = 0;
+  for (size_t i = 0; i + 16 < want.size(); ++i) wide += i * want[i];
+  pf::ByteReader trailer(want.data() + want.size() - 8, 8);
+  const int64_t stored = trailer.ReadI64();
+  ASSERT_GT(wide, 0x100000000ULL);
+  ASSERT_LT(stored, 0);  // the sign extension of the wrapped 32-bit sum
+  EXPECT_EQ(static_cast<uint32_t>(stored), static_cast<uint32_t>(wide));
+
+  auto file = LoadUserFile("save/HiScore.dat");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(*file, want);
+  Fresh();
+  LoadHighScores();
+  EXPECT_EQ(HiScoreNames[10], std::string(1050, 'z'));
+}
+
 TEST_F(HighScores, InsertFindsTheRowBelowEqualScores) {
   struct Case {
     int32_t score;
@@ -172,9 +200,13 @@ TEST_F(HighScores, DefaultsFillOnlyRowsWithoutAName) {
 
 TEST_F(HighScores, WithoutTheScoreSetTheNamesStayEmpty) {
   GameTextSets.Clear();
+  HiScoreValues[2] = 17;  // a row without a name keeps its score too
   LoadHighScores();
   EXPECT_EQ(HiScoreNames[1], "");
-  EXPECT_EQ(HiScoreValues[1], 1000000);
+  // The default rows come from the set: without it nothing is filled in, but
+  // the table is still written.
+  EXPECT_EQ(HiScoreValues[1], 0);
+  EXPECT_EQ(HiScoreValues[2], 17);
   EXPECT_TRUE(LoadUserFile("save/HiScore.dat"));
 }
 

@@ -417,6 +417,23 @@ TEST_F(SaveSlots, DamagedSlotIsKeptAsideBeforeItIsRewritten) {
   EXPECT_EQ(*LoadUserFile(Copy(7, 0) + ".bad"), (pf::Bytes{'o', 'l', 'd'}));
 }
 
+TEST_F(SaveSlots, DamagedCopyThatCannotBeKeptAsideIsNotOverwritten) {
+  WriteUserFile(Copy(7, 0), pf::Bytes{'o', 'l', 'd'});
+  WriteUserFile(Copy(7, 1), pf::Bytes{'x'});
+  // A folder with a file in it stands where copy 0 would be kept.
+  WriteUserFile(Copy(7, 0) + ".bad/inside", pf::Bytes{'i'});
+  testing::internal::CaptureStderr();
+  SelectSlot(7);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(err.find("save 0"), std::string::npos) << err;
+  EXPECT_EQ(*LoadUserFile(Copy(7, 0)), (pf::Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(*LoadUserFile(Copy(7, 1) + ".bad"), (pf::Bytes{'x'}));
+  for (int k = 1; k < 4; ++k) EXPECT_NE(*LoadUserFile(Copy(7, k)), (pf::Bytes{'x'})) << k;
+  ReadSlotTitles();
+  EXPECT_EQ(SlotTitles[7], "player 7");
+}
+
 TEST_F(SaveSlots, OneGoodCopyIsEnoughAndNothingIsKeptAside) {
   PlayerName = "Ann";
   SaveInto(8);

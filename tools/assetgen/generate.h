@@ -1,0 +1,35 @@
+// The asset generator: groups of pictures and sounds, each drawn by code and
+// written into a Sink. Paths are relative to the output folder:
+// "embedded/<draw|use|subj|sound|music>/<file>" for the files built into the
+// program, "game/<...>" for the plain files of the game folder.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "output.h"
+
+namespace ag {
+
+struct Group {
+  const char* name;
+  void (*build)(Sink&);
+};
+
+const std::vector<Group>& Groups();
+// Runs every group (or only those named) into a fresh sink.
+Sink GenerateAll();
+Sink GenerateGroups(const std::vector<std::string>& names);
+
+// Group builders, one file each.
+void BuildFonts(Sink& s);
+void BuildHero(Sink& s);
+void BuildEffects(Sink& s);
+void BuildHud(Sink& s);
+void BuildScreens(Sink& s);
+void BuildUseObjects(Sink& s);
+void BuildWorld(Sink& s);
+void BuildFrontFiles(Sink& s);  // qkdata, logos, cups
+void BuildSounds(Sink& s);
+void BuildMusic(Sink& s);
+
+}  // namespace ag
