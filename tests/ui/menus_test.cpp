@@ -364,7 +364,8 @@ TEST_F(Menus, TitleIsLaidOutInTheDesignSpace) {
   hl::ClearRecording();
   UpdateTitleMenu();
   const auto& frame = hl::CurrentFrame();
-  const DrawnText* play = FindText(TextsOf(frame), "play");
+  const auto texts = TextsOf(frame);
+  const DrawnText* play = FindText(texts, "play");
   ASSERT_TRUE(play);
   EXPECT_FLOAT_EQ(play->scale, 0.75f);
   // Spacing Int(22 * 0.625) = 13.
