@@ -2,7 +2,9 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
+#include "play/hero_animation.h"
 #include "play/particles.h"
+#include "ui/level_drawing.h"
 #include "world/options_file.h"
 #include "world/world_loader.h"
 
@@ -126,6 +128,9 @@ void ResetGameState() {
   NextSignTip = 0;
   ScreenDepth = 0;
   ReservedOption = 0;
+  LastFootFrame = 0;
+  EyesBlinkCounter = 0;
+  EyesBlinkLimit = 0;
   ResetBuiltinImages();
   LoadProgress = 0;
   BlobCount = 0;

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int32_t kAnimStillPose = 4;
-constexpr int32_t kAnimEnterDoor = 10;
-constexpr int32_t kAnimExitDoor = 12;
 // Below this y the hero has fallen out of the level.
 constexpr float kLevelBottom = 1020.0f;
 

@@ -7,12 +7,20 @@
 
 namespace {
 
+// The character code of a 1251 byte. The one byte the code page leaves
+// undefined keeps its own value (U+0098), so that it never equals "?".
+uint32_t CharacterCode(char c) {
+  const uint8_t byte = static_cast<uint8_t>(c);
+  const uint32_t code = pf::Cp1251ToCodePoint(byte);
+  return (code == '?' && byte != '?') ? byte : code;
+}
+
 // -1, 0 or 1 as a is before, equal to or after b.
 int OrderTexts(std::string_view a, std::string_view b) {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {
-    uint32_t ca = pf::Cp1251ToCodePoint(static_cast<uint8_t>(a[i]));
-    uint32_t cb = pf::Cp1251ToCodePoint(static_cast<uint8_t>(b[i]));
+    uint32_t ca = CharacterCode(a[i]);
+    uint32_t cb = CharacterCode(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;

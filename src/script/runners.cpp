@@ -9,7 +9,6 @@
 
 #include "frame/game_state.h"
 #include "platform/files.h"
-#include "platform/stream.h"
 #include "script/statements.h"
 
 int32_t ScriptSkip = 0;
@@ -20,11 +19,14 @@ namespace {
 
 int32_t gRunDepth = 0;
 
+// Whether one more run may start inside the runs in progress.
+bool RunDepthLeft() { return gRunDepth < kMaxScriptRunDepth; }
+
 // Holds one level of run nesting while it lives; refuses (and says so on one
 // line) when the runs already nest as deep as allowed.
 class RunDepth {
  public:
-  RunDepth() : entered_(gRunDepth < kMaxScriptRunDepth) {
+  RunDepth() : entered_(RunDepthLeft()) {
     if (entered_) {
       ++gRunDepth;
     } else {
@@ -75,15 +77,28 @@ enum class StopRule {
   Item,        // at a non-zero result (the file gives 1), or when the screen left "game"
 };
 
+// The line of a script file that starts at pos, up to its line feed, with
+// its carriage returns dropped; every other byte (a zero byte too) belongs to
+// the line. Moves pos past the line feed.
+std::string NextFileLine(const pf::Bytes& bytes, size_t& pos) {
+  std::string line;
+  while (pos < bytes.size()) {
+    const char c = static_cast<char>(bytes[pos++]);
+    if (c == '\n') break;
+    if (c != '\r') line += c;
+  }
+  return line;
+}
+
 // Runs the lines of a script file under the stop rule; 1 only when the item
 // rule stopped at a non-zero result.
 int32_t RunFileLines(pf::Bytes bytes, StopRule rule) {
   RunDepth depth;
   if (!depth.Entered()) return 0;
-  pf::ByteReader reader(std::move(bytes));
   ScriptSkip = 0;
-  while (!reader.Eof()) {
-    std::string line = reader.ReadLine();
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::string line = NextFileLine(bytes, pos);
     if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
     if (line.empty() || line.back() != ' ') line += ' ';
     const int32_t result = RunScriptLine(line);
@@ -192,8 +207,11 @@ int32_t RunQScript(int32_t x, int32_t y) {
   if (!folder) return 0;
   std::optional<pf::Bytes> bytes = ReadScriptFile(*folder + "\\bin\\q.sss");
   if (!bytes) return 0;
-  BValueX = static_cast<float>(x);
-  BValueY = static_cast<float>(y);
+  // A run refused for its depth does nothing: the position stays as well.
+  if (RunDepthLeft()) {
+    BValueX = static_cast<float>(x);
+    BValueY = static_cast<float>(y);
+  }
   RunFileLines(std::move(*bytes), StopRule::ScreenLeft);
   return 0;
 }

@@ -118,9 +118,23 @@ bool Is(std::string_view head, const char (&form)[3]) {
 
 int32_t TokenInt(std::string_view token) { return pf::ToInt(EvalToken(token)); }
 
-int32_t WordInt(std::string_view word) { return pf::ParseLeadingInt(word); }
+namespace {
 
-float WordFloat(std::string_view word) { return pf::ParseLeadingFloat(word); }
+// A word's number starts at its first character; the platform's readers would
+// pass over leading tabs, which make a script word no number.
+bool StartsWithBlank(std::string_view word) {
+  return !word.empty() && (word[0] == ' ' || word[0] == '\t');
+}
+
+}  // namespace
+
+int32_t WordInt(std::string_view word) {
+  return StartsWithBlank(word) ? 0 : pf::ParseLeadingInt(word);
+}
+
+float WordFloat(std::string_view word) {
+  return StartsWithBlank(word) ? 0.0f : pf::ParseLeadingFloat(word);
+}
 
 float EvalToken(std::string_view token) {
   TokenDepth depth;

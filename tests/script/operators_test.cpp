@@ -43,6 +43,10 @@ TEST_F(OperatorTest, CompareTextOrdersByCharacters) {
       // 1251 characters in their Unicode order: the dash (U+2013) sorts after
       // the Cyrillic A (U+0410) although its byte is smaller.
       {"\x96", ">", "\xC0", 1},
+      // The byte the code page leaves undefined is a character of its own
+      // (U+0098), never equal to "?".
+      {"\x98", "=", "?", 0},   {"\x98", "<>", "?", 1}, {"\x98", ">", "?", 1},
+      {"\x98", "<", "\xC0", 1}, {"a\x98", "=", "a\x98", 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CompareText(c.a, c.op, c.b), c.result) << c.a << c.op << c.b;

@@ -7,6 +7,7 @@
 
 #include "frame/game_state.h"
 #include "script/dialog_hooks.h"
+#include "script/statements.h"
 #include "support/script_fixture.h"
 
 namespace {
@@ -242,6 +243,14 @@ TEST_F(FileRunnerTest, LinesEndAtLineFeedsWithoutCarriageReturns) {
   EXPECT_EQ(Score, 1);
 }
 
+TEST_F(FileRunnerTest, OnlyLineFeedsEndLines) {
+  // A zero byte is a character of its line: the comment runs on past it.
+  WriteWorldFile("bin/zero.sss", std::string("/ note\0gold + 1\nscore + 1\n", 26));
+  RunBinScript("zero");
+  EXPECT_EQ(Gold, 0);
+  EXPECT_EQ(Score, 1);
+}
+
 TEST_F(FileRunnerTest, EachRunStartsFromAResetSkipCounter) {
   WriteWorldFile("bin/x.sss", "gold + 1\n");
   ScriptSkip = 3;
@@ -332,6 +341,35 @@ TEST_F(NestingTest, RunsNestAtMostEightDeep) {
   // The depth is given back: the next run nests as deep again.
   RunBinScript("nest");
   EXPECT_EQ(Gold, 2 * kMaxScriptRunDepth);
+}
+
+std::vector<float> gFairyPositions;
+int32_t gFairyCalls = 0;
+
+// "probe-q": runs the fairy script at a new position and notes the position
+// the script then sees.
+int32_t ProbeFairy(const StatementArgs&) {
+  ++gFairyCalls;
+  RunQScript(100 + gFairyCalls, 0);
+  gFairyPositions.push_back(BValueX);
+  return 0;
+}
+constexpr StatementRow kFairyProbe[] = {{"probe-q", &ProbeFairy}};
+
+TEST_F(NestingTest, TooDeepFairyRunLeavesThePositionAlone) {
+  AddStatementRows(kFairyProbe);
+  gFairyPositions.clear();
+  gFairyCalls = 0;
+  BValueX = -1.0f;
+  WriteWorldFile("bin/q.sss", "score + 1\n");
+  WriteWorldFile("bin/deep.sss", "probe-bin deep\nprobe-q\n");
+  RunBinScript("deep");
+  // The deepest level's fairy run is refused: it neither runs nor moves the
+  // position; every level above it runs it once.
+  ASSERT_EQ(gFairyPositions.size(), static_cast<size_t>(kMaxScriptRunDepth));
+  EXPECT_EQ(gFairyPositions.front(), -1.0f);
+  EXPECT_EQ(gFairyPositions.back(), 100.0f + kMaxScriptRunDepth);
+  EXPECT_EQ(Score, kMaxScriptRunDepth - 1);
 }
 
 TEST_F(NestingTest, TooDeepCupRunDoesNothing) {

@@ -212,6 +212,23 @@ TEST_F(TokenTest, OperandConversionsReadNoTokens) {
   EXPECT_EQ(WordFloat("lv"), 0.0f);
   EXPECT_EQ(TokenInt("-3.9"), -3);
   EXPECT_EQ(TokenInt("1e30"), 2147483647);
+  // The number starts at the word's first character: a leading tab makes the
+  // word no number.
+  struct Case {
+    const char* word;
+    int32_t n;
+    float f;
+  } cases[] = {{"\t5", 0, 0.0f}, {"\t-2.5", 0, 0.0f}, {"5\t", 5, 5.0f}, {"-\t5", 0, 0.0f}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(WordInt(c.word), c.n) << c.word;
+    EXPECT_EQ(WordFloat(c.word), c.f) << c.word;
+    EXPECT_EQ(EvalToken(c.word), c.f) << c.word;
+  }
+  HeroX = 10.0f;
+  EXPECT_EQ(EvalToken("hx\t5"), 10.0f);
+  ScriptLocals[0] = 4;
+  ScriptLocals[5] = 9;
+  EXPECT_EQ(EvalToken("l-\t5"), 4.0f);
 }
 
 }  // namespace
