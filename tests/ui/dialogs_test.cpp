@@ -470,6 +470,36 @@ TEST_F(Dialogs, MessageLinesAreTheTextBetweenTheSlashes) {
 
 class Message : public Dialogs {
  protected:
+  void SetUp() override {
+    Dialogs::SetUp();
+    HoldCamera(0.0f, 0.0f);
+  }
+  // The level drawing inside the box eases the camera toward the hero: with
+  // the hero in the middle of the view and a large area it stays where it is.
+  static void HoldCamera(float x, float y) {
+    AreaLeft = AreaTop = -100000;
+    AreaRight = AreaBottom = 100000;
+    CameraX = x;
+    CameraY = y;
+    HeroX = CameraCentreX = x + 512.0f;
+    HeroY = CameraCentreY = y + 384.0f;
+  }
+  // The message's own lines: black text at the box's scale.
+  static std::vector<DrawnText> MessageLines(const std::vector<hl::DrawCall>& frame) {
+    std::vector<DrawnText> lines;
+    for (const DrawnText& t : TextsOf(frame))
+      if (t.scale == 0.45f && t.r == 0 && t.g == 0 && t.b == 0) lines.push_back(t);
+    return lines;
+  }
+  // The white body of the box.
+  static std::vector<hl::DrawCall> BoxBodies(const std::vector<hl::DrawCall>& frame, float w,
+                                             float h) {
+    std::vector<hl::DrawCall> rects;
+    for (const auto& c : frame)
+      if (c.kind == hl::DrawKind::Rect && c.w == w && c.h == h) rects.push_back(c);
+    return rects;
+  }
+
   // Runs the box; returns the clock time it took.
   int32_t Show(int32_t index, const std::string& text, int32_t x, int32_t y) {
     const int32_t start = pf::MilliSecs();
@@ -533,8 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Message, DrawsTheBoxTheTailAndTheLinesOverTheLevel) {
-  CameraX = 100;
-  CameraY = 50;
+  HoldCamera(100.0f, 50.0f);
   HitUse = 1;
   std::vector<hl::DrawCall> frame;
   int32_t hitUseInside = -1;
@@ -553,9 +582,8 @@ TEST_F(Message, DrawsTheBoxTheTailAndTheLinesOverTheLevel) {
   EXPECT_EQ(HitUse, 0);
   EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{SfxFile("list")}));
 
-  std::vector<hl::DrawCall> rects;
-  for (const auto& c : frame)
-    if (c.kind == hl::DrawKind::Rect) rects.push_back(c);
+  ASSERT_FLOAT_EQ(CameraX, 100.0f);
+  const std::vector<hl::DrawCall> rects = BoxBodies(frame, 58.0f, 60.0f);
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_FLOAT_EQ(rects[0].x, 200.0f - 29.0f);
   EXPECT_FLOAT_EQ(rects[0].y, 320.0f - 30.0f);
@@ -584,7 +612,7 @@ TEST_F(Message, DrawsTheBoxTheTailAndTheLinesOverTheLevel) {
   EXPECT_FLOAT_EQ(tail[0].y, 361.0f);
   EXPECT_FLOAT_EQ(tail[0].scaleX, 1.0f);
 
-  const auto texts = TextsOf(frame);
+  const auto texts = MessageLines(frame);
   ASSERT_EQ(texts.size(), 3u);
   // Line i at y = by + 20 i - 40, centred on bx - 6 with spacing 11.
   EXPECT_EQ(texts[0].text, "ab");
@@ -613,7 +641,7 @@ TEST_F(Message, NearTheRightEdgeTheTailIsMirrored) {
 TEST_F(Message, ShowsATextSetLine) {
   std::vector<DrawnText> texts;
   OnEveryPoll([&](int) {
-    if (PollsSinceStart() == 1) texts = TextsOf(hl::LastPresentedFrame());
+    if (PollsSinceStart() == 1) texts = MessageLines(hl::LastPresentedFrame());
     if (PollsSinceStart() == 30) hl::PressKey(kEnter);
   });
   Show(2, "other", 300, 400);
