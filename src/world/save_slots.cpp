@@ -10,9 +10,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "play/health.h"
+#include "ui/dialogs.h"
 #include "world/high_scores.h"
-#include "play/health.h"
-#include "world/pending_saves_calls.h"
 #include "world/world_map.h"
 #include "world/trailer.h"
 

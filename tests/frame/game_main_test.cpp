@@ -30,6 +30,9 @@ class StartUp : public testsupport::GameTest {
         timedOut = true;
         QuitGame = 1;
       }
+      // The first run's empty slot asks for a name before the first screen:
+      // Enter confirms the empty entry.
+      if (ScreenName.empty()) hl::PressKey(13);
       hook(poll);
     });
     try {

@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"MroomSpace", "mroom", kSpace, 0, "cups"},
                       ExitCase{"MroomRightButton", "mroom", 0, 2, "cups"},
                       ExitCase{"PauseEsc", "main", kEsc, 0, "game"},
-                      ExitCase{"PauseEnterStays", "main", kEnter, 0, "main"}),
+                      ExitCase{"PauseEnterResumes", "main", kEnter, 0, "game"}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Screens, LeavingOptionsSavesThem) {

@@ -11,6 +11,7 @@
 
 #include "frame/game_state.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/stream.h"
 #include "platform/text.h"
 #include "support/saves_fixture.h"
@@ -29,6 +30,9 @@ class SaveSlots : public testsupport::SavesTest {
     SavesTest::SetUp();
     SaveEnabled = 1;
     WorldTable[0] = {"demo", "main"};
+    // Selecting an empty slot asks for a name: Enter at every poll confirms
+    // the empty entry, which names the player after the slot.
+    pf::headless::SetPollHook([](int) { pf::headless::PressKey(13); });
   }
 
   // Saves the current globals into slot n.
