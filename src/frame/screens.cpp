@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "platform/resources.h"
 #include "ui/level_drawing.h"
+#include "ui/menu_common.h"
 #include "ui/menus.h"
 #include "world/high_scores.h"
 #include "world/level_file.h"
@@ -116,16 +117,6 @@ bool LeaveOnButton(int button, const char* screen) {
   return true;
 }
 
-// The own mouse pointer of the options screen, pulsing, in display pixels.
-void DrawOptionsPointer() {
-  if (InputMode != 1 || HideSystemCursor == 0) return;
-  const float p =
-      1.0f + 0.125f * pf::CosD(180.0f + static_cast<float>(pf::MilliSecs()) * 0.5f);
-  pf::SetScale(p, p);
-  pf::DrawPicture(CursorImage, static_cast<float>(pf::MouseX()), static_cast<float>(pf::MouseY()));
-  pf::SetScale(1.0f, 1.0f);
-}
-
 void RunGameOverScreen() {
   DrawGameOver();
   if (FadeCounter > 0)
@@ -153,7 +144,7 @@ void Dispatch() {
     UpdateWindScreen();
   } else if (s == "options") {
     UpdateOptionsScreen();
-    DrawOptionsPointer();
+    DrawMenuPointer();
     bool leave = pf::KeyHit(kVkEsc) != 0;
     if (!leave) leave = pf::MouseHit(kRightButton) != 0;
     if (leave) {
