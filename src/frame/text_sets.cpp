@@ -20,8 +20,7 @@ pf::ByteReader OpenText(const std::string& path) {
 // Set names come from a data file and become part of a path: a name that
 // could reach outside the folder of its index reads no set file.
 bool SafeSetName(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
+  return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
 }
 
 // Reads the index in folder (ending in a backslash) and every set it names,

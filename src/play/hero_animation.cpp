@@ -76,8 +76,8 @@ void EndAnimation() {
     case kAnimStunned:
       ReturnToStand();
       break;
-    case kAnimRest:
-      RestartFrom(pf::Rnd(15.0f, 20.0f));
+    case kAnimRest:  // loops its end; the frame count stays as it is
+      HeroFrame = pf::Rnd(15.0f, 20.0f);
       break;
     default:  // stand, still pose, jump, swim and the script's rows loop
       RestartFrom(1.0f);

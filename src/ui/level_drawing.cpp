@@ -89,10 +89,14 @@ void DrawBackground() {
     ApplyBlendOption();
     pf::SetScale(1.0f, 1.0f);
   } else {
-    // A world map: the picture scrolls with the level.
+    // A world map: the picture scrolls with the level, at scale 1.
     pf::SetBlend(pf::kBlendSolid);
-    pf::DrawPicture(back, static_cast<float>(AreaRight - AreaLeft) * 0.5f - CameraX,
-                    static_cast<float>(1000 - AreaTop) * 0.5f + 232.0f - CameraY);
+    pf::SetScale(1.0f, 1.0f);
+    // The differences in 64 bits: far-reaching area bounds do not overflow.
+    const int64_t width = static_cast<int64_t>(AreaRight) - AreaLeft;
+    const int64_t above = int64_t{1000} - AreaTop;
+    pf::DrawPicture(back, static_cast<float>(width) * 0.5f - CameraX,
+                    static_cast<float>(above) * 0.5f + 232.0f - CameraY);
     ApplyBlendOption();
   }
 }

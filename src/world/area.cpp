@@ -112,7 +112,8 @@ bool SetUpItem(IType& item, const RIType& record, int32_t made) {
       ExitX = record.x;
       ExitY = record.y;
       if (TvMode != 0) item.trig = 1;
-      if (item.x > static_cast<float>(AreaRight + AreaLeft) * 0.5f) item.a = 1.0f;
+      // The sum of far edges can leave the int range: take it in 64 bits.
+      if (item.x > static_cast<float>(int64_t{AreaRight} + AreaLeft) * 0.5f) item.a = 1.0f;
       break;
     case ItemKind::HidingNiche:
     case ItemKind::HidingNiche + 1:

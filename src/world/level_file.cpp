@@ -258,7 +258,8 @@ void CommitLevel(const LevelData& data) {
     r->tip = e.tip;
     r->x = static_cast<float>(e.x);
     r->y = static_cast<float>(e.y);
-    r->Area = GetAreaOfX(e.x);
+    // The area of the float position, as the live enemy will stand there.
+    r->Area = GetAreaOfX(pf::ToInt(r->x));
     EnemyRecordList.Append(std::move(r));
   }
 

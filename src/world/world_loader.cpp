@@ -13,7 +13,6 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
-#include "platform/stream.h"
 #include "frame/text_sets.h"
 #include "world/world_map.h"
 
@@ -61,8 +60,20 @@ std::vector<std::string> ReadTextLines(const std::string& path, size_t maxLines)
   std::vector<std::string> lines;
   std::optional<pf::Bytes> data = pf::ReadWholeFile(path);
   if (!data) return lines;
-  pf::ByteReader reader(std::move(*data));
-  while (!reader.Eof() && lines.size() < maxLines) lines.push_back(reader.ReadLine());
+  // Only a line feed ends a line; a zero byte belongs to its line.
+  std::string line;
+  bool pending = false;  // bytes read since the last line feed
+  for (size_t i = 0; i < data->size() && lines.size() < maxLines; ++i) {
+    const char c = static_cast<char>((*data)[i]);
+    pending = c != '\n';
+    if (c == '\n') {
+      lines.push_back(std::move(line));
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  if (pending && lines.size() < maxLines) lines.push_back(std::move(line));
   return lines;
 }
 

@@ -76,13 +76,15 @@ TEST_F(TextSets, SetNamesCannotReachOutsideTheirFolder) {
   EXPECT_EQ(GetText(1, "a/b"), "");
 }
 
-TEST_F(TextSets, SetNamesWithABackslashOrTwoDotsReadNoFile) {
-  WriteGameFile("lang/id.sss", "a\\b\nup..\nmenu\n");
+TEST_F(TextSets, SetNamesWithABackslashTwoDotsOrAColonReadNoFile) {
+  WriteGameFile("lang/id.sss", "a\\b\nup..\nc:x\nmenu\n");
   WriteGameFile("lang/up...sss", "h\nnot to be read\n");
+  WriteGameFile("lang/c:x.sss", "h\nnot to be read\n");
   LoadGameTexts();
-  ASSERT_EQ(GameTextSets.Count(), 3u);  // the sets are there, only empty
+  ASSERT_EQ(GameTextSets.Count(), 4u);  // the sets are there, only empty
   EXPECT_EQ(GetText(1, "a\\b"), "");
   EXPECT_EQ(GetText(1, "up.."), "");
+  EXPECT_EQ(GetText(1, "c:x"), "");
   EXPECT_EQ(GetText(1, "menu"), "Start");
 }
 

@@ -134,6 +134,18 @@ TEST_F(HeroAnimation, IdleHeroRestsAndLoopsTheEndOfTheRest) {
   EXPECT_FLOAT_EQ(HeroFrame, 2.15f);
 }
 
+TEST_F(HeroAnimation, RestLoopKeepsTheFrameCountItHas) {
+  // The script sets the row alone: the count left over from Stand stays.
+  HeroAct = kAnimRest;
+  HeroFrame = 1.0f;
+  HeroMaxFrame = 1;
+  StandFrame();
+  EXPECT_EQ(HeroAct, kAnimRest);
+  EXPECT_EQ(HeroMaxFrame, 1);
+  EXPECT_GE(HeroFrame, 15.0f);
+  EXPECT_LT(HeroFrame, 20.0f);
+}
+
 // --- Air, ledges, water ----------------------------------------------------
 
 struct ChoiceCase {

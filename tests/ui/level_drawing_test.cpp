@@ -243,6 +243,32 @@ TEST_F(LevelDrawing, WorldMapBackgroundScrollsWithTheLevel) {
   EXPECT_FLOAT_EQ(calls[0].scaleX, 1.0f);
 }
 
+TEST_F(LevelDrawing, WorldMapBackgroundIsDrawnAtScaleOneWhateverTheScaleBefore) {
+  BackMode = 1;
+  BackImages[1] = pf::CreatePicture(3000, 1000);
+  WorldMapOn = 1;
+  pf::SetScale(0.625f, 0.625f);  // as a menu drawn over the level may leave it
+  DrawLevel();
+  const auto calls = CallsOf(BackImages[1]);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FLOAT_EQ(calls[0].scaleX, 1.0f);
+  EXPECT_FLOAT_EQ(calls[0].scaleY, 1.0f);
+}
+
+TEST_F(LevelDrawing, WorldMapBackgroundOfAFarReachingAreaIsCentredOnIt) {
+  BackMode = 1;
+  BackImages[1] = pf::CreatePicture(3000, 1000);
+  WorldMapOn = 1;
+  AreaLeft = -2000000000;
+  AreaRight = 2000000000;
+  AreaTop = -2147483000;
+  DrawLevel();  // camera at (488, 116)
+  const auto calls = CallsOf(BackImages[1]);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FLOAT_EQ(calls[0].x, 4000000000.0f * 0.5f - 488.0f);
+  EXPECT_FLOAT_EQ(calls[0].y, 2147484000.0f * 0.5f + 232.0f - 116.0f);
+}
+
 // --- Moving back tiles -----------------------------------------------------
 
 TEST_F(LevelDrawing, TrainTileWrapsAndShowsACopyOnTheEdge) {

@@ -196,6 +196,23 @@ TEST_F(EnterAreaTest, ItemsAreRebuiltByKind) {
   }
 }
 
+TEST_F(EnterAreaTest, ExitSideInAFarAreaWhoseEdgesSumBeyondTheIntRange) {
+  // An area this far left has edges whose sum leaves the 32-bit range.
+  HeroX = -2000000000.0f;
+  EnterArea();
+  const int32_t n = CurrentArea;
+  AddAreaRecord(n, -2000001000, 232, 1024);  // middle -2000000488
+  AddItem(9, -1999999990, 400, 1, n);        // right of the middle
+  AddItem(9, -2000000990, 400, 2, n);        // left of it
+  EnterArea();
+  EXPECT_EQ(AreaLeft, -2000001000);
+  EXPECT_EQ(AreaRight, -1999999976);
+  auto items = All(UseList);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->a, 1.0f);
+  EXPECT_EQ(items[1]->a, 0.0f);
+}
+
 TEST_F(EnterAreaTest, TakenItemsStayGoneAndKeptRecordsComeBack) {
   auto coin = AddItem(26, 100, 10);
   AddItem(27, 200, 10);

@@ -7,6 +7,7 @@
 
 #include "frame/game_state.h"
 #include "levelkit.h"
+#include "platform/numbers.h"
 #include "platform/stream.h"
 #include "play/hero_animation.h"
 #include "support/world_fixture.h"
@@ -199,6 +200,21 @@ TEST(AreaOfX, SidesOfTheAreas) {
       {0, 1},     {5000, 1},  {-50, 1},    {-51, 2},       {-1174, 2},
       {-1175, 3}, {-2298, 3}, {-2299, 4},  {INT32_MIN, 1910574}, {INT32_MAX, 1}};
   for (auto [x, area] : cases) EXPECT_EQ(GetAreaOfX(x), area) << x;
+}
+
+TEST_F(LevelFileTest, EnemyAreaComesFromItsFloatPosition) {
+  // -33653734 is stored as the float -33653736, which lies one area further
+  // left than the integer does.
+  LevelSource level;
+  level.enemies = {{1, -33653734, 0}, {1, -2200, 0}};
+  WriteLevel(1, level);
+  LoadLevel(1);
+  auto enemies = All(EnemyRecordList);
+  ASSERT_EQ(enemies.size(), 2u);
+  EXPECT_EQ(enemies[0]->x, -33653736.0f);
+  EXPECT_EQ(enemies[0]->Area, 29943);
+  EXPECT_EQ(enemies[0]->Area, GetAreaOfX(pf::ToInt(enemies[0]->x)));
+  EXPECT_EQ(enemies[1]->Area, 3);
 }
 
 TEST_F(LevelFileTest, ItemWithExtraByteTwoEndsAfterIt) {

@@ -261,6 +261,18 @@ TEST_F(WorldLoaderTest, CountsAndFrameFilesOfText) {
   EXPECT_EQ(info.height, 0);
   EXPECT_EQ(info.count, 0);
   EXPECT_FALSE(ReadFrameInfo("none.dat").found);
+
+  // Only line feeds end lines: a zero byte stays in its line.
+  Write("z.dat", std::string("24\0junk\n12\n3\n5", 14));
+  info = ReadFrameInfo("z.dat");
+  EXPECT_EQ(info.width, 24);
+  EXPECT_EQ(info.height, 12);
+  EXPECT_EQ(info.count, 3);
+  EXPECT_EQ(info.mode, 5);
+  EXPECT_EQ(ReadTextLines("z.dat", 9),
+            (std::vector<std::string>{std::string("24\0junk", 7), "12", "3", "5"}));
+  Write("cr.dat", "\r");
+  EXPECT_EQ(ReadTextLines("cr.dat", 9), (std::vector<std::string>{""}));
 }
 
 TEST_F(WorldLoaderTest, LoadingBarCells) {

@@ -1,8 +1,19 @@
-// herotrace: runs the game frame headless in a small built-in test room and
-// prints one line per frame (frame, HeroX, HeroY, HeroSX, HeroSY, HeroState,
-// HeroAct, HeroFrame), to see the hero's motion.
+// herotrace: runs the game frame headless in a small built-in test room, or
+// in a level of a world, and prints one line per frame (frame, HeroX, HeroY,
+// HeroSX, HeroSY, HeroState, HeroAct, HeroFrame), to see the hero's motion.
 //
-//   herotrace [script]      (the input script, else standard input)
+//   herotrace [script]                                 (the built-in room)
+//   herotrace --level N.lvl [--world FOLDER] [script]  (a level)
+//
+// The script is read from the file named, else from standard input.
+//
+// With --level the game loads the level file as level N (1 when its name is
+// no number) with the tile pictures and kinds, texts and scripts of the world
+// folder (by default the folder above the level's folder, so that
+// game/world/0/level/1.lvl traces in world 0); the hero starts where the
+// level puts him, and the level's scripts run. The level need not lie in the
+// world folder: the tool lays out a temporary game folder whose world links
+// to the world folder's files and to the level, and removes it at the end.
 //
 // The script has one line per stretch of frames: a frame count and the keys
 // held during it, out of left, right, jump and use; a key not held in the
@@ -10,7 +21,10 @@
 //   30 right
 //   1 right jump
 //   60 right
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,11 +36,16 @@
 #include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "world/level_file.h"
+#include "world/world_loader.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -84,6 +103,74 @@ void SetUpHero() {
   MouseUseButton = 2;
 }
 
+// The level's number from its file name ("3.lvl"); 1 for any other name.
+int32_t LevelNumberOf(const fs::path& level) {
+  const std::string stem = level.stem().string();
+  int32_t n = 0;
+  const auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), n);
+  return ec == std::errc() && end == stem.data() + stem.size() && n > 0 ? n : 1;
+}
+
+// A temporary game folder holding world/<name>/: links to every entry of
+// the world folder but its levels, and level/<n>.lvl linking to the level.
+// Empty when it cannot be made.
+fs::path StageGameFolder(const fs::path& world, const std::string& name, const fs::path& level,
+                         int32_t number) {
+  std::string pattern = (fs::temp_directory_path() / "herotrace-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::fprintf(stderr, "herotrace: cannot make a folder in %s\n", fs::temp_directory_path().c_str());
+    return {};
+  }
+  const fs::path game = pattern;
+  const fs::path staged = game / "world" / name;
+  std::error_code ec;
+  fs::create_directories(staged / "level", ec);
+  for (fs::directory_iterator it(world, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename() != "level") fs::create_symlink(it->path(), staged / it->path().filename(), ec);
+  if (!ec) fs::create_symlink(level, staged / "level" / (std::to_string(number) + ".lvl"), ec);
+  if (ec) {
+    std::fprintf(stderr, "herotrace: cannot lay out %s: %s\n", game.c_str(), ec.message().c_str());
+    fs::remove_all(game, ec);
+    return {};
+  }
+  return game;
+}
+
+// Loads the level into world row 0 from a staged game folder, as the game
+// does when a level starts. False (with a message) when the files are not
+// there.
+bool LoadTraceLevel(const fs::path& levelPath, const fs::path& worldPath, fs::path& game) {
+  std::error_code ec;
+  const fs::path level = fs::canonical(levelPath, ec);
+  if (ec || !fs::is_regular_file(level)) {
+    std::fprintf(stderr, "herotrace: no level file %s\n", levelPath.c_str());
+    return false;
+  }
+  const fs::path given = worldPath.empty() ? level.parent_path().parent_path() : worldPath;
+  const fs::path world = fs::canonical(given, ec);
+  if (ec || !fs::is_directory(world)) {
+    std::fprintf(stderr, "herotrace: no world folder %s\n", given.c_str());
+    return false;
+  }
+  const std::string name = world.filename().string();
+  const int32_t number = LevelNumberOf(level);
+  game = StageGameFolder(world, name, level, number);
+  if (game.empty()) return false;
+
+  pf::SetGameFolder(game.string());
+  // The hero's box and probe at the sizes of the game's own pictures.
+  HeroCollisionImage = pf::CreatePicture(48, 60);
+  SensorImage = pf::CreatePicture(10, 10);
+  std::vector<std::string> header = ReadTextLines("world\\" + name + "\\data.pak", 2);
+  header.resize(2);
+  WorldTable[0] = {name, header[1]};
+  CurrentWorld = -1;
+  LoadWorld(0);
+  ScreenName = "game";
+  LoadLevel(number);
+  return true;
+}
+
 int KeyOf(const std::string& word) {
   if (word == "left") return KeyLeft;
   if (word == "right") return KeyRight;
@@ -95,15 +182,32 @@ int KeyOf(const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fs::path levelPath, worldPath;
+  const char* scriptPath = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--level" || arg == "--world") && i + 1 < argc) {
+      (arg == "--level" ? levelPath : worldPath) = argv[++i];
+    } else if (arg.rfind("--", 0) == 0 || scriptPath != nullptr) {
+      std::fprintf(stderr, "usage: herotrace [--level N.lvl [--world FOLDER]] [script]\n");
+      return 1;
+    } else {
+      scriptPath = argv[i];
+    }
+  }
+  if (!worldPath.empty() && levelPath.empty()) {
+    std::fprintf(stderr, "herotrace: --world needs --level\n");
+    return 1;
+  }
   std::ifstream file;
-  if (argc > 1) {
-    file.open(argv[1]);
+  if (scriptPath != nullptr) {
+    file.open(scriptPath);
     if (!file) {
-      std::fprintf(stderr, "herotrace: cannot read %s\n", argv[1]);
+      std::fprintf(stderr, "herotrace: cannot read %s\n", scriptPath);
       return 1;
     }
   }
-  std::istream& in = argc > 1 ? static_cast<std::istream&>(file) : std::cin;
+  std::istream& in = scriptPath != nullptr ? static_cast<std::istream&>(file) : std::cin;
 
   if (!pf::InitPlatform(pf::Backend::Headless)) return 1;
   pf::UseManualClock(true);
@@ -112,7 +216,13 @@ int main(int argc, char** argv) {
   ResetGameState();
   FillHeroAnimTable();  // the animation rows, as start-up fills them
   SetUpHero();
-  BuildTestRoom();
+  fs::path game;
+  if (levelPath.empty()) {
+    BuildTestRoom();
+  } else if (!LoadTraceLevel(levelPath, worldPath, game)) {
+    pf::ShutdownPlatform();
+    return 1;
+  }
 
   bool held[4] = {false, false, false, false};
   const char* const names[4] = {"left", "right", "jump", "use"};
@@ -146,5 +256,9 @@ int main(int argc, char** argv) {
     }
   }
   pf::ShutdownPlatform();
+  if (!game.empty()) {
+    std::error_code ec;
+    fs::remove_all(game, ec);
+  }
   return 0;
 }

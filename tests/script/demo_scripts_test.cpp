@@ -1,0 +1,269 @@
+// The level scripts of the demo world in play: each level is built from its
+// source in the data folder, loaded as a new game loads it, and the hero is
+// put where a player would bring him (standing on a floor, or in the air over
+// a gap), with keys held through the headless input; then game frames run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/game_state.h"
+#include "levelkit.h"
+#include "script/conditions.h"
+#include "script/statements.h"
+#include "support/demo_fixture.h"
+#include "world/level_file.h"
+
+namespace {
+
+using testsupport::DemoGameTest;
+using testsupport::DemoWorldSource;
+
+// Where the hero stands (his centre) on a row of tiles centred at y:
+// 975 the floors, 925 a step, 875 a ledge, 825 the crates and stair tops.
+// The planks, one-way, carry him 25 pixels lower than a solid row.
+constexpr float kOnFloor = 927.75f;
+constexpr float kOnRow875 = 827.75f;
+constexpr float kOnPlanks = 852.75f;
+constexpr float kOnRow825 = 777.75f;
+
+// The blocks that the levels' play scripts consist of, by level.
+const std::map<int32_t, std::vector<std::string>> kPlayBlocks = {
+    {1, {"gap-bonus", "pouch-ledge", "pouch-planks", "pouch-crates", "pouches-life"}},
+    {2, {"shrine"}},
+    {3, {"wind", "summit"}},
+};
+
+std::string ReadSource(int32_t level) {
+  std::ifstream in(DemoWorldSource() / "level" / (std::to_string(level) + ".txt"), std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (char c : line) {
+    if (c == ' ')
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+bool IsPrefixForm(const std::string& w) {
+  return w.size() > 2 && (w.rfind("l-", 0) == 0 || w.rfind("g-", 0) == 0) &&
+         std::all_of(w.begin() + 2, w.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool HasBlock(const std::string& label) {
+  for (const auto& s : ScriptList)
+    if (s->name[0] == label) return true;
+  return false;
+}
+
+class DemoScripts : public DemoGameTest {
+ protected:
+  // A press of a key for one frame.
+  static void Press(int vk) {
+    Hold(vk);
+    RunFrames(1);
+    Release(vk);
+  }
+
+  // How high a jump from where the hero stands takes him, in pixels; with
+  // twice, the jump key is pressed again at the top of the first jump.
+  static float JumpRise(bool twice) {
+    const float startY = HeroY;
+    float top = HeroY;
+    Press(KeyJump);
+    for (int i = 0; i < 60 && HeroSY < 0.0f; ++i) {
+      RunFrames(1);
+      top = std::min(top, HeroY);
+    }
+    if (twice) Press(KeyJump);
+    for (int i = 0; i < 120 && HeroJump != 0; ++i) {
+      RunFrames(1);
+      top = std::min(top, HeroY);
+    }
+    EXPECT_EQ(HeroJump, 0) << "the hero lands again";
+    return startY - top;
+  }
+};
+
+// A word that the script core does not have does nothing, silently: the
+// play scripts must use only words it has, and close every "if".
+TEST_F(DemoScripts, UseOnlyWordsTheScriptCoreHas) {
+  for (const auto& [level, labels] : kPlayBlocks) {
+    const levelkit::Level source = levelkit::ParseLevelText(ReadSource(level));
+    for (const std::string& label : labels) {
+      SCOPED_TRACE("level " + std::to_string(level) + ", " + label);
+      auto block = std::find_if(source.scripts.records.begin(), source.scripts.records.end(),
+                                [&](const levelkit::Script& s) { return s.label == label; });
+      ASSERT_NE(block, source.scripts.records.end());
+      int open = 0;
+      for (const std::string& line : block->lines) {
+        if (line.empty()) continue;
+        const std::vector<std::string> w = Words(line);
+        if (w[0] == "end") {
+          EXPECT_TRUE(w.size() >= 2 && w[1] == "if") << line;
+          --open;
+          continue;
+        }
+        EXPECT_TRUE(IsStatementWord(w[0]) || IsPrefixForm(w[0])) << line;
+        if (w[0] == "if") {
+          ASSERT_GE(w.size(), 2u) << line;
+          EXPECT_TRUE(IsConditionWord(w[1]) || IsPrefixForm(w[1])) << line;
+          ++open;
+        }
+      }
+      EXPECT_EQ(open, 0) << "every if has its end if";
+    }
+  }
+}
+
+// Level 1: past the gap in the meadow floor (x 750..850), 250 points, once.
+TEST_F(DemoScripts, LeapingTheGapPaysABonusOnce) {
+  StartDemoLevel(1);
+  PlaceHero(700.0f, kOnFloor);  // on the near side
+  RunFrames(10);
+  EXPECT_EQ(Score, 0);
+  PlaceHero(900.0f, kOnFloor);  // on the far side
+  RunFrames(1);
+  EXPECT_EQ(Score, 250);
+  RunFrames(30);
+  PlaceHero(700.0f, kOnFloor);
+  RunFrames(1);
+  PlaceHero(900.0f, kOnFloor);
+  RunFrames(1);
+  EXPECT_EQ(Score, 250);
+  EXPECT_FALSE(HasBlock("gap-bonus"));
+}
+
+// Level 1: three pouches on the high places, a gold piece each, and a life
+// for all three; the floor beneath them gives nothing.
+TEST_F(DemoScripts, PouchesGiveGoldOnceEachAndALifeForAllThree) {
+  StartDemoLevel(1);
+  ASSERT_EQ(Lives, 3);
+  struct Spot {
+    const char* where;
+    float x, y;
+  };
+  const Spot beneath[] = {
+      {"the floor before the ledge", 250.0f, kOnFloor},
+      {"the floor under the plank walk", 1100.0f, kOnFloor},
+      {"the floor under the crates", 1275.0f, kOnFloor},
+  };
+  for (const Spot& s : beneath) {
+    SCOPED_TRACE(s.where);
+    PlaceHero(s.x, s.y);
+    RunFrames(10);
+    EXPECT_EQ(Gold, 0);
+  }
+  const Spot pouches[] = {
+      {"the stone ledge", 450.0f, kOnRow875},
+      {"the plank walk", 1100.0f, kOnPlanks},
+      {"the crates", 1275.0f, kOnRow825},
+  };
+  int32_t found = 0;
+  for (const Spot& s : pouches) {
+    SCOPED_TRACE(s.where);
+    PlaceHero(s.x, s.y);
+    RunFrames(2);
+    ++found;
+    EXPECT_EQ(Gold, found);
+    EXPECT_EQ(Lives, found == 3 ? 4 : 3);
+    // Standing there again finds nothing more.
+    RunFrames(5);
+    PlaceHero(s.x, s.y);
+    RunFrames(2);
+    EXPECT_EQ(Gold, found);
+  }
+  EXPECT_EQ(Lives, 4);
+  EXPECT_EQ(ScriptLocals[1], 3);
+  EXPECT_FALSE(HasBlock("pouches-life"));
+}
+
+// Level 2: use held on top of the brick step grants the double jump for the
+// level: the hero's jump then takes him about twice as high.
+TEST_F(DemoScripts, ShrineGrantsTheDoubleJumpToAHeroHoldingUseOnItsTop) {
+  StartDemoLevel(2);
+  PlaceHero(150.0f, kOnFloor);
+  RunFrames(10);
+  const float singleRise = JumpRise(true);
+  EXPECT_LT(singleRise, 80.0f) << "without the skill the second press does nothing";
+
+  PlaceHero(350.0f, kOnRow875);  // on top, use not held
+  RunFrames(30);
+  EXPECT_EQ(SkillDoubleJump, 0);
+  Hold(KeyUse);
+  PlaceHero(200.0f, kOnFloor);  // use held, on the floor beside the step
+  RunFrames(30);
+  EXPECT_EQ(SkillDoubleJump, 0);
+  PlaceHero(350.0f, kOnRow875);  // use held on top
+  RunFrames(1);
+  EXPECT_EQ(SkillDoubleJump, 1);
+  Release(KeyUse);
+  EXPECT_FALSE(HasBlock("shrine"));
+
+  PlaceHero(150.0f, kOnFloor);
+  RunFrames(10);
+  EXPECT_GT(JumpRise(true), singleRise + 50.0f);
+
+  // The next load of the level takes the skill back and brings the shrine.
+  LoadLevel(2);
+  EXPECT_EQ(SkillDoubleJump, 0);
+  EXPECT_TRUE(HasBlock("shrine"));
+}
+
+// Level 3: the wind over the first gap of the ridge (x 550..650) pushes the
+// hero to the right; before and after the gap there is none.
+TEST_F(DemoScripts, WindPushesTheHeroOverTheFirstGap) {
+  StartDemoLevel(3);
+  PlaceHero(500.0f, kOnFloor);
+  RunFrames(10);
+  EXPECT_EQ(HeroNSX, 0.0f);
+  EXPECT_EQ(HeroX, 500.0f);
+
+  PlaceHero(560.0f, 850.0f);  // in the air over the gap, no key held
+  RunFrames(1);
+  EXPECT_EQ(HeroNSX, 1.0f);
+  const float x0 = HeroX;
+  RunFrames(10);
+  EXPECT_GT(HeroX, x0 + 10.0f) << "carried to the right";
+
+  PlaceHero(720.0f, kOnFloor);  // past the gap
+  RunFrames(60);
+  EXPECT_EQ(HeroNSX, 0.0f);
+}
+
+// Level 3: use held on top of the staircase raises the jump speed from 6 to
+// 7 for the level.
+TEST_F(DemoScripts, SummitRaisesTheJumpForAHeroHoldingUseOnTop) {
+  StartDemoLevel(3);
+  PlaceHero(950.0f, kOnRow825);
+  RunFrames(10);
+  EXPECT_EQ(HeroJumpSpeed, 6.0f);
+  const float normalRise = JumpRise(false);
+
+  Hold(KeyUse);
+  PlaceHero(780.0f, kOnFloor);  // at the foot of the staircase
+  RunFrames(30);
+  EXPECT_EQ(HeroJumpSpeed, 6.0f);
+  PlaceHero(950.0f, kOnRow825);
+  RunFrames(1);
+  EXPECT_EQ(HeroJumpSpeed, 7.0f);
+  Release(KeyUse);
+  EXPECT_FALSE(HasBlock("summit"));
+
+  RunFrames(10);
+  EXPECT_GT(JumpRise(false), normalRise + 15.0f);
+
+  LoadLevel(3);
+  EXPECT_EQ(HeroJumpSpeed, 6.0f);
+}
+
+}  // namespace

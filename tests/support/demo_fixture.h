@@ -1,0 +1,40 @@
+// The demo world from the data folder, in play: a game test whose temporary
+// game folder holds world 0 as the build assembles it (its text files as they
+// are, its levels and map built with the level kit) and a 50 x 50 picture for
+// every wall tile (the size of the generated tiles), so that the hero stands
+// on the floors, and a picture of one frame for every subject. The hero's boxes have the game's sizes, the keys are on the
+// arrows (use on the down arrow), the clock is manual and the generator
+// seeded with 1.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "support/game_fixture.h"
+
+namespace testsupport {
+
+// The source folder of the demo world (data/world/0).
+std::filesystem::path DemoWorldSource();
+
+class DemoGameTest : public GameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads level n of the demo world as a new game does (three lives, no
+  // score), on the screen "game".
+  void StartDemoLevel(int32_t n);
+
+  // Holds or lets go of a key from the next frame on.
+  static void Hold(int vk);
+  static void Release(int vk);
+  // Runs n game frames as the main loop does (poll, frame, 17 ms).
+  static void RunFrames(int n);
+  // Puts the hero at (x, y) at rest, in the area there.
+  static void PlaceHero(float x, float y);
+};
+
+}  // namespace testsupport
