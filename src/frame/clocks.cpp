@@ -88,9 +88,30 @@ int32_t UpdateHintFade() {
 
 int32_t AdjustCountdown(int32_t seconds) {
   if (seconds == 0) return 0;
-  // One step per second taken together: the total in seconds, held at 0:00.
-  int64_t total = static_cast<int64_t>(CountdownMinutes) * 60 + CountdownSeconds + seconds;
-  if (total < 0) total = 0;
+  // The first second is stepped on its own: it brings seconds outside
+  // 0..59 back into range the way one step does (past 59 they become 0 and
+  // a minute is added; below 0 they become 59 and a minute is taken).
+  const int64_t step = seconds < 0 ? -1 : 1;
+  int64_t minutes = CountdownMinutes;
+  int64_t secs = static_cast<int64_t>(CountdownSeconds) + step;
+  if (secs < 0) {
+    secs = 59;
+    minutes -= 1;
+  } else if (secs > 59) {
+    secs = 0;
+    minutes += 1;
+  }
+  // From there the count walks one second a step and stops at 0:00, so the
+  // remaining steps are taken together. A count at or below 0:00 is held at
+  // 0:00, also when seconds are added.
+  int64_t total = minutes * 60 + secs;
+  const int64_t rest = (seconds < 0 ? -static_cast<int64_t>(seconds) : static_cast<int64_t>(seconds)) - 1;
+  if (total <= 0)
+    total = 0;
+  else if (step < 0)
+    total = std::max<int64_t>(total - rest, 0);
+  else
+    total += rest;
   const int64_t maxTotal = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) * 60 + 59;
   total = std::min(total, maxTotal);
   CountdownMinutes = static_cast<int32_t>(total / 60);

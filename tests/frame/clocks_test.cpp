@@ -171,7 +171,6 @@ TEST_F(Clocks, AdjustCountdown) {
       {0, 0, big, big / 60, big % 60},
       {0, 30, -big, 0, 0},
       {0, 75, 0, 0, 75},    // 0 leaves even an odd value
-      {0, 75, 1, 1, 16},    // an odd value is counted as seconds
       {big, 59, big, big, 59},  // held at the largest count
   };
   for (const Case& c : cases) {
@@ -180,6 +179,74 @@ TEST_F(Clocks, AdjustCountdown) {
     EXPECT_EQ(AdjustCountdown(c.adjust), 0);
     EXPECT_EQ(CountdownMinutes, c.minutesAfter) << c.minutes << ":" << c.seconds << " " << c.adjust;
     EXPECT_EQ(CountdownSeconds, c.secondsAfter) << c.minutes << ":" << c.seconds << " " << c.adjust;
+  }
+}
+
+// Seconds outside 0..59 (a level's negative time limit gives them) are put
+// back in range by the first step as a single step would; a count below
+// 0:00 ends at 0:00 whichever way it is adjusted.
+TEST_F(Clocks, AdjustCountdownFromAnOddCount) {
+  struct Case {
+    int32_t minutes, seconds, adjust;
+    int32_t minutesAfter, secondsAfter;
+  };
+  const Case cases[] = {
+      {0, 75, 1, 1, 0},      // past 59: a minute and 0
+      {0, 75, -1, 1, 0},     // even a step down passes 59 first
+      {0, 75, -16, 0, 45},   //
+      {0, 60, -1, 0, 59},    //
+      {0, 60, 1, 1, 0},      //
+      {0, -30, -30, 0, 0},   // below 0:00
+      {0, -30, 100, 0, 0},   // stops at 0:00 on the way up
+      {-1, 59, 5, 0, 0},     //
+      {-2, 30, 3, 0, 0},     //
+      {0, -1, 1, 0, 0},      //
+  };
+  for (const Case& c : cases) {
+    CountdownMinutes = c.minutes;
+    CountdownSeconds = c.seconds;
+    AdjustCountdown(c.adjust);
+    EXPECT_EQ(CountdownMinutes, c.minutesAfter) << c.minutes << ":" << c.seconds << " " << c.adjust;
+    EXPECT_EQ(CountdownSeconds, c.secondsAfter) << c.minutes << ":" << c.seconds << " " << c.adjust;
+  }
+}
+
+// The countdown adjusted one second at a time, as the rule is written, held
+// at 0:00 once it would go below it.
+void AdjustCountdownStepByStep(int32_t seconds) {
+  for (int32_t i = 0; i < (seconds < 0 ? -seconds : seconds); ++i) {
+    CountdownSeconds += seconds < 0 ? -1 : 1;
+    if (CountdownSeconds < 0) {
+      CountdownSeconds = 59;
+      CountdownMinutes -= 1;
+    } else if (CountdownSeconds > 59) {
+      CountdownSeconds = 0;
+      CountdownMinutes += 1;
+    }
+    if ((CountdownMinutes <= 0 && CountdownSeconds <= 0) || CountdownMinutes < 0) {
+      CountdownMinutes = 0;
+      CountdownSeconds = 0;
+      return;
+    }
+  }
+}
+
+TEST_F(Clocks, AdjustCountdownAgreesWithTheSecondBySecondRule) {
+  for (int32_t minutes = -3; minutes <= 3; ++minutes) {
+    for (int32_t seconds = -70; seconds <= 80; seconds += 3) {
+      for (int32_t adjust = -250; adjust <= 250; adjust += 7) {
+        CountdownMinutes = minutes;
+        CountdownSeconds = seconds;
+        AdjustCountdownStepByStep(adjust);
+        const int32_t wantMinutes = CountdownMinutes;
+        const int32_t wantSeconds = CountdownSeconds;
+        CountdownMinutes = minutes;
+        CountdownSeconds = seconds;
+        AdjustCountdown(adjust);
+        ASSERT_EQ(CountdownMinutes, wantMinutes) << minutes << ":" << seconds << " " << adjust;
+        ASSERT_EQ(CountdownSeconds, wantSeconds) << minutes << ":" << seconds << " " << adjust;
+      }
+    }
   }
 }
 
