@@ -21,6 +21,10 @@ SDL_Window* Window();
 // Display size, for clamping the pointer.
 int DisplayW();
 int DisplayH();
+// Pointer positions between window coordinates and display pixels: the same
+// unless the frame is shown scaled in a larger full-screen window.
+void WindowToDisplay(int& x, int& y);
+void DisplayToWindow(int& x, int& y);
 
 // Headless: each module forgets what it recorded and queued.
 void ResetHeadlessVideo();

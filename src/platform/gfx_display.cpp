@@ -83,6 +83,29 @@ std::vector<uint32_t> ReadPixels(bool fromWindow) {
   return pixels;
 }
 
+
+// Where the frame is shown in a window of size (ww, wh): as large as fits,
+// keeping its shape, centred. A window of the frame's own size shows it 1:1.
+SDL_Rect FrameRectIn(int ww, int wh) {
+  SDL_Rect r{0, 0, ww, wh};
+  if (gWidth <= 0 || gHeight <= 0 || ww <= 0 || wh <= 0) return r;
+  if (static_cast<int64_t>(ww) * gHeight > static_cast<int64_t>(wh) * gWidth) {
+    r.w = static_cast<int>(static_cast<int64_t>(wh) * gWidth / gHeight);
+  } else {
+    r.h = static_cast<int>(static_cast<int64_t>(ww) * gHeight / gWidth);
+  }
+  r.x = (ww - r.w) / 2;
+  r.y = (wh - r.h) / 2;
+  return r;
+}
+
+// The frame's place in window coordinates (those of the pointer events).
+SDL_Rect FrameRectInWindow() {
+  int ww = gWidth, wh = gHeight;
+  if (gWindow != nullptr) SDL_GetWindowSize(gWindow, &ww, &wh);
+  return FrameRectIn(ww, wh);
+}
+
 }  // namespace
 
 namespace detail {
@@ -110,6 +133,20 @@ void VideoShutdown() {
 SDL_Window* Window() { return gWindow; }
 int DisplayW() { return gOpen ? gWidth : 0; }
 int DisplayH() { return gOpen ? gHeight : 0; }
+
+void WindowToDisplay(int& x, int& y) {
+  const SDL_Rect r = FrameRectInWindow();
+  if (r.w <= 0 || r.h <= 0 || (r.w == gWidth && r.h == gHeight && r.x == 0 && r.y == 0)) return;
+  x = static_cast<int>(static_cast<int64_t>(x - r.x) * gWidth / r.w);
+  y = static_cast<int>(static_cast<int64_t>(y - r.y) * gHeight / r.h);
+}
+
+void DisplayToWindow(int& x, int& y) {
+  const SDL_Rect r = FrameRectInWindow();
+  if (gWidth <= 0 || gHeight <= 0) return;
+  x = r.x + static_cast<int>(static_cast<int64_t>(x) * r.w / gWidth);
+  y = r.y + static_cast<int>(static_cast<int64_t>(y) * r.h / gHeight);
+}
 SDL_Renderer* Renderer() { return gRenderer; }
 uint32_t RendererGeneration() { return gGeneration; }
 int RendererMaxTextureSide() { return gMaxTextureSide; }
@@ -141,14 +178,20 @@ bool OpenDisplay(int width, int height, bool fullScreen, int depth) {
   }
   if (!gVideoStarted) return false;
   SDL_DisplayMode mode{};
-  if (fullScreen && !FindMode(width, height, depth, mode)) return false;
+  // Without a full-screen mode of exactly this size, the display fills the
+  // desktop instead and the frame is shown scaled, with bars at the sides.
+  const bool exactMode = fullScreen && FindMode(width, height, depth, mode);
 
   const std::string title = Cp1251ToUtf8(gTitle);
-  gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_HIDDEN);
+  // A full-screen window starts at the corner: without a window manager
+  // nothing would move it there.
+  const int at = fullScreen ? 0 : SDL_WINDOWPOS_CENTERED;
+  gWindow = SDL_CreateWindow(title.c_str(), at, at, width, height, SDL_WINDOW_HIDDEN);
   bool ok = gWindow != nullptr;
-  if (ok && fullScreen) {
+  if (ok && exactMode) {
     ok = SDL_SetWindowDisplayMode(gWindow, &mode) == 0 && SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN) == 0;
+  } else if (ok && fullScreen) {
+    ok = SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
   }
   if (ok) {
     SDL_ShowWindow(gWindow);
@@ -217,7 +260,14 @@ void Flip() {
     }
     detail::PacerPresented(gPacer, MilliSecs());
     SDL_SetRenderTarget(gRenderer, nullptr);
-    SDL_RenderCopy(gRenderer, gTarget, nullptr, nullptr);
+    int ow = gWidth, oh = gHeight;
+    SDL_GetRendererOutputSize(gRenderer, &ow, &oh);
+    const SDL_Rect dst = FrameRectIn(ow, oh);
+    if (dst.w != ow || dst.h != oh) {
+      SDL_SetRenderDrawColor(gRenderer, 0, 0, 0, 255);
+      SDL_RenderClear(gRenderer);  // the bars beside a scaled frame
+    }
+    SDL_RenderCopy(gRenderer, gTarget, nullptr, &dst);
     SDL_RenderPresent(gRenderer);
     SDL_SetRenderTarget(gRenderer, gTarget);
   }

@@ -97,6 +97,12 @@ void OnWindow(const SDL_WindowEvent& w) {
   }
 }
 
+// A pointer position of an event, in window coordinates, to display pixels.
+void PointerAtWindow(int x, int y) {
+  WindowToDisplay(x, y);
+  InputPointerAt(x, y);
+}
+
 void OnEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT: InputClose(); break;
@@ -104,10 +110,10 @@ void OnEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: OnKey(e.key); break;
     case SDL_TEXTINPUT: OnText(e.text.text); break;
-    case SDL_MOUSEMOTION: InputPointerAt(e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION: PointerAtWindow(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      InputPointerAt(e.button.x, e.button.y);
+      PointerAtWindow(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONDOWN) InputButtonPress(ButtonOf(e.button.button));
       else InputButtonRelease(ButtonOf(e.button.button));
       break;
@@ -141,7 +147,10 @@ void PollSdlInput() {
 }
 
 void WarpSdlPointer(int x, int y) {
-  if (SDL_Window* w = Window()) SDL_WarpMouseInWindow(w, x, y);
+  if (SDL_Window* w = Window()) {
+    DisplayToWindow(x, y);
+    SDL_WarpMouseInWindow(w, x, y);
+  }
 }
 
 void ShowSdlPointer(bool shown) {

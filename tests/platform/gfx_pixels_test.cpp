@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/system.h"
+#include "platform/input.h"
 #include "support/picture_writer.h"
+#include "support/sdl_events.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -342,9 +344,28 @@ TEST_F(GfxPixels, DisplayModesAreThoseSdlReports) {
   EXPECT_FALSE(pf::DisplayModeExists(1024, 768, 16));
   EXPECT_FALSE(pf::DisplayModeExists(640, 480, 32));
   EXPECT_TRUE(pf::OpenDisplay(1024, 768, true, 32));
-  EXPECT_FALSE(pf::OpenDisplay(640, 480, true, 32));  // no such mode: reported, not faked
-  EXPECT_FALSE(pf::DisplayIsOpen());
   EXPECT_TRUE(pf::OpenDisplay(640, 480, false, 16));  // a window takes the desktop's depth
+}
+
+TEST_F(GfxPixels, FullScreenWithoutTheModeFillsTheDesktopScaled) {
+  // No 640 x 480 mode: the display fills the 1024 x 768 desktop, and the
+  // 640 x 480 frame is shown 1.6 times as large.
+  ASSERT_TRUE(pf::OpenDisplay(640, 480, true, 32));
+  EXPECT_EQ(pf::DisplayWidth(), 640);
+  EXPECT_EQ(pf::DisplayHeight(), 480);
+  pf::SetColor(255, 0, 0);
+  pf::DrawRect(0, 0, 10, 10);
+  pf::Flip();
+  const std::vector<uint32_t> window = pf::ReadWindowPixels();
+  ASSERT_EQ(window.size(), 1024u * 768u);
+  EXPECT_EQ(window[15 * 1024 + 15] & 0xFFFFFFu, kRed);
+  EXPECT_EQ(window[17 * 1024 + 17] & 0xFFFFFFu, kBlack);
+  // The pointer is reported in display pixels: the window's middle is the
+  // display's middle.
+  testsupport::PushMouseMotionEvent(512, 384);
+  pf::PollEvents();
+  EXPECT_EQ(pf::MouseX(), 320);
+  EXPECT_EQ(pf::MouseY(), 240);
 }
 
 TEST_F(GfxPixels, TitleSetBeforeOpeningIsAppliedOnOpen) {
