@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levelkit.h"
 #include "platform/files.h"
 #include "support/platform_fixture.h"
 
@@ -19,24 +20,11 @@ std::string PngBytes(int w, int h);
 
 // A level file's contents, written record by record as the game reads them.
 struct LevelSource {
-  struct Slot {
-    int32_t ai = 0;
-    std::string picture;
-    int32_t shot = 0;
-    int32_t contact = 0;
-    int32_t hp = 0;
-  };
-  struct Tile {
-    int32_t tip = 0, x = 0, y = 0;
-  };
-  // extra 1: pro/id, hide and name follow; any other value ends the record.
-  struct Wall {
-    int32_t tip = 0, x = 0, y = 0;
-    uint8_t extra = 0;
-    int32_t pro = 0;
-    uint8_t hide = 0;
-    std::string name;
-  };
+  // The record shapes of the level kit; items and zones keep their own
+  // structs here because the shorthands below share their names.
+  using Slot = levelkit::MonsterSlot;
+  using Tile = levelkit::Decoration;
+  using Wall = levelkit::Wall;  // extra 1: pro/id, hide and name follow
   struct Item {
     int32_t tip = 0, x = 0, y = 0;
     uint8_t extra = 0;
