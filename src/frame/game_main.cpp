@@ -5,7 +5,7 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
-#include "frame/embedded_files.h"
+#include "platform/embedded_assets.h"
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "frame/sound.h"
@@ -108,7 +108,7 @@ void FillHeroAnimTable() {
 int32_t CloseQuestionDepth() { return closeQuestions; }
 
 void GameMain() {
-  RegisterEmbeddedFiles();
+  RegisterEmbeddedAssets();
   // The platform is started by the caller (main, or a test's headless set-up).
   pf::SetWindowTitle(kWindowTitle);
   // The renderer is the platform's own choice, double-buffered.

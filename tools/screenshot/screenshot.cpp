@@ -11,7 +11,7 @@
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
-#include "frame/embedded_files.h"
+#include "platform/embedded_assets.h"
 #include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "frame/screens.h"
@@ -56,7 +56,7 @@ void UseWindowedOptions() {
 
 // Start-up without the logos, the menus and the sounds.
 void StartGame() {
-  RegisterEmbeddedFiles();
+  RegisterEmbeddedAssets();
   pf::SetWindowTitle(kWindowTitle);
   AppDataDir = pf::UserFolder();
   UseWindowedOptions();

@@ -1,5 +1,0 @@
-#include "frame/embedded_files.h"
-
-#include "platform/embedded_assets.h"
-
-void RegisterEmbeddedFiles() { RegisterEmbeddedAssets(); }
