@@ -54,6 +54,13 @@ int32_t ToInt(double v) {
 
 int32_t ToInt(float v) { return ToInt(static_cast<double>(v)); }
 
+int32_t SatAdd(int32_t a, int32_t b) {
+  int32_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+  return sum;
+}
+
 int32_t ParseLeadingInt(std::string_view s) {
   size_t i = SkipBlanks(s);
   bool negative = false;

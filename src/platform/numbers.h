@@ -23,4 +23,8 @@ float ParseLeadingFloat(std::string_view s);
 
 int Sgn(float v);
 
+// a + b held at the int32 range instead of overflowing: counters that a save
+// file or a script may put at a limit stay there.
+int32_t SatAdd(int32_t a, int32_t b);
+
 }  // namespace pf
