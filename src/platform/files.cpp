@@ -257,4 +257,44 @@ bool WriteFileAtomic(std::string_view gamePath, const Bytes& data) {
   return true;
 }
 
+namespace {
+
+// Consumes a run of digits at the front; false when there is none.
+bool TakeDigits(std::string_view& s) {
+  size_t n = 0;
+  while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
+  s.remove_prefix(n);
+  return n > 0;
+}
+
+bool TakeText(std::string_view& s, std::string_view text) {
+  if (s.substr(0, text.size()) != text) return false;
+  s.remove_prefix(text.size());
+  return true;
+}
+
+}  // namespace
+
+bool IsWriteTemporary(std::string_view name, std::string_view target) {
+  if (target.empty()) return false;
+  // The same shortening of the target's name as WriteFileAtomic makes.
+  target = target.substr(0, 128);
+  return TakeText(name, ".") && TakeText(name, target) && TakeText(name, ".") && TakeDigits(name) &&
+         TakeText(name, ".") && TakeDigits(name) && name == ".tmp";
+}
+
+int RemoveWriteTemporaries(std::string_view folder, const std::vector<std::string>& targets) {
+  std::optional<std::vector<std::string>> names = ListFolder(folder);
+  if (!names) return 0;
+  int removed = 0;
+  for (const std::string& name : *names) {
+    const bool ours = std::any_of(targets.begin(), targets.end(),
+                                  [&](const std::string& t) { return IsWriteTemporary(name, t); });
+    if (!ours) continue;
+    const std::string path = std::string(folder) + "/" + name;
+    if (GetFileType(path) == FileType::File && RemoveFile(path)) ++removed;
+  }
+  return removed;
+}
+
 }  // namespace pf

@@ -46,4 +46,11 @@ std::optional<Bytes> ReadWholeFile(std::string_view gamePath);  // regular files
 // the target. False (and the old file untouched) on any failure.
 bool WriteFileAtomic(std::string_view gamePath, const Bytes& data);
 
+// Whether a name is a temporary that WriteFileAtomic makes for a target of
+// that name: "." + target + "." + process id + "." + counter + ".tmp".
+bool IsWriteTemporary(std::string_view name, std::string_view target);
+// Removes from a folder the temporaries of those targets that a write killed
+// midway left behind, and nothing else; returns how many went.
+int RemoveWriteTemporaries(std::string_view folder, const std::vector<std::string>& targets);
+
 }  // namespace pf

@@ -137,6 +137,13 @@ pf::Bytes BuildSlotFile() {
 }
 
 std::string FolderOfSlot(int32_t slot) { return AppDataDir + "save\\save " + std::to_string(slot); }
+
+void RemoveSlotTemporaries(const std::string& folder) {
+  std::vector<std::string> copies;
+  for (int32_t k = 0; k < kCopies; ++k) copies.push_back("save " + std::to_string(k));
+  pf::RemoveWriteTemporaries(folder, copies);
+}
+
 std::string CopyPath(const std::string& folder, int32_t k) { return folder + "\\save " + std::to_string(k); }
 
 // The first copy of the slot folder that is a file, checks and parses.
@@ -215,6 +222,10 @@ std::string ReadStringAsInts(pf::ByteReader& in, int32_t count) {
 int32_t EnsureSaveFolder() {
   const std::string folder = AppDataDir + "save";
   if (pf::GetFileType(folder) != pf::FileType::Folder) pf::CreateFolder(folder);
+  // A game killed while it wrote leaves its hidden temporaries behind.
+  pf::RemoveWriteTemporaries(AppDataDir, {"options.dat"});
+  pf::RemoveWriteTemporaries(folder, {"HiScore.dat"});
+  for (int32_t n = 1; n <= kSlotCount; ++n) RemoveSlotTemporaries(FolderOfSlot(n));
   return 0;
 }
 
@@ -224,6 +235,7 @@ int32_t SaveSlot() {
   SaveHighScores();
   StoreWorldProgress();
   const pf::Bytes file = BuildSlotFile();
+  RemoveSlotTemporaries(SlotFolder);
   std::array<bool, kCopies> writable = KeepDamagedCopies(SlotFolder);
   for (int32_t k = 0; k < kCopies; ++k) {
     if (!writable[static_cast<size_t>(k)]) continue;

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "frame/game_state.h"
@@ -40,6 +48,14 @@ class SaveSlots : public testsupport::SavesTest {
     SlotFolder = AppDataDir + "save\\save " + std::to_string(n);
     pf::CreateFolder(SlotFolder);
     SaveSlot();
+  }
+
+  // Hidden files in a folder of the per-user folder.
+  int TemporariesIn(const std::string& folder) const {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(UserPath(folder)))
+      n += e.path().filename().string().rfind('.', 0) == 0 ? 1 : 0;
+    return n;
   }
 
   std::vector<std::string> FilesOf(int slot) const {
@@ -624,6 +640,83 @@ TEST_F(SaveSlots, EnsureSaveFolderMakesTheFolderWithItsParents) {
   EXPECT_TRUE(std::filesystem::is_directory(UserPath("save")));
   EnsureSaveFolder();
   EXPECT_TRUE(std::filesystem::is_directory(UserPath("save")));
+}
+
+// The names a killed write leaves, and names that only look like them.
+TEST_F(SaveSlots, StartUpRemovesOnlyTheGamesLeftoverTemporaries) {
+  Score = 1234;
+  SaveInto(3);
+  const std::vector<std::pair<std::string, bool>> files = {
+      {"save/save 3/.save 0.4711.0.tmp", true},
+      {"save/save 3/.save 3.99.12.tmp", true},
+      {"save/save 7/.save 1.5.5.tmp", true},
+      {"save/.HiScore.dat.123.7.tmp", true},
+      {".options.dat.8.0.tmp", true},
+      {"save/save 3/notes.txt", false},
+      {"save/save 3/.save 0.tmp", false},        // no process id and counter
+      {"save/save 3/.save 0.12.x.tmp", false},   // not a counter
+      {"save/save 3/save 0.12.3.tmp", false},    // not hidden
+      {"save/save 3/.save 4.12.3.tmp", false},   // no such copy
+      {"save/save 3/.save 0.12.3.tmp.bak", false},
+      {"save/.options.dat.1.2.tmp", false},      // the options live one folder up
+  };
+  for (const auto& [name, temporary] : files) WriteUserFile(name, {'x'});
+  EnsureSaveFolder();
+  for (const auto& [name, temporary] : files)
+    EXPECT_EQ(std::filesystem::exists(UserPath(name)), !temporary) << name;
+  Score = 0;
+  LoadSlot(3);
+  EXPECT_EQ(Score, 1234);
+}
+
+TEST_F(SaveSlots, SavingRemovesTheSlotsLeftoverTemporaries) {
+  SaveInto(2);
+  WriteUserFile("save/save 2/.save 1.77.3.tmp", {'x'});
+  WriteUserFile("save/save 2/keep.me", {'x'});
+  SaveInto(2);
+  EXPECT_EQ(FilesOf(2), (std::vector<std::string>{"keep.me", "save 0", "save 1", "save 2", "save 3"}));
+}
+
+// A save killed at any moment leaves copy 0 with the old or the new
+// contents, and the next start-up leaves no temporary behind.
+TEST_F(SaveSlots, ASaveKilledAtAnyMomentLosesNothing) {
+  constexpr int32_t kOld = 111;
+  constexpr int32_t kNew = 222;
+  Score = kOld;
+  SaveInto(4);
+  // The kills fall anywhere in a whole save (the score table, then four
+  // copies, each flushed), as long as this machine takes for one.
+  const auto started = std::chrono::steady_clock::now();
+  SaveSlot();
+  const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  std::mt19937 pick(20261219);
+  std::uniform_int_distribution<int64_t> delayUs(0, std::max<int64_t>(oneSave.count() * 5 / 4, 1000));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  int leftBehind = 0;
+  for (int kill = 0; kill < 200 && std::chrono::steady_clock::now() < deadline; ++kill) {
+    SCOPED_TRACE(kill);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Saves the two contents by turns until it is killed.
+      for (int32_t turn = 0;; ++turn) {
+        Score = turn % 2 == 0 ? kNew : kOld;
+        SaveSlot();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(pick)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (FilesOf(4).size() > 4 || TemporariesIn("save") > 0) ++leftBehind;
+    Score = 0;
+    LoadSlot(4);
+    ASSERT_TRUE(Score == kOld || Score == kNew) << Score;
+  }
+  EnsureSaveFolder();
+  EXPECT_EQ(FilesOf(4), (std::vector<std::string>{"save 0", "save 1", "save 2", "save 3"}));
+  EXPECT_EQ(TemporariesIn("save"), 0);
+  RecordProperty("killsThatLeftATemporary", leftBehind);
 }
 
 }  // namespace
