@@ -19,6 +19,10 @@
 namespace pf {
 namespace {
 
+// The mixer works in steps of a fixed size, so that the audio thread never
+// allocates.
+constexpr int kMixStep = 1024;
+
 std::mutex gMixMutex;
 std::vector<Channel> gLive;  // channels the mixer holds, in start order
 int gChannelSerial = 0;
@@ -57,6 +61,10 @@ Channel StartChannel(const Sound& s, bool paused) {
   auto c = std::make_shared<ChannelData>();
   c->sound = s;
   c->paused = paused;
+  if (s->file) {
+    c->stream = detail::OpenStream(*s);
+    if (!c->stream) return nullptr;
+  }
   std::vector<Channel> gone;
   {
     std::lock_guard<std::mutex> lock(gMixMutex);
@@ -68,7 +76,28 @@ Channel StartChannel(const Sound& s, bool paused) {
   return c;
 }
 
+// A streamed sound decodes the frames it mixes; they come at most a mixing
+// step at a time.
+void MixStreamed(ChannelData& c, int32_t* acc, int frames) {
+  int16_t block[2 * kMixStep];
+  const int channels = c.sound->channels;
+  const int got = detail::ReadStream(*c.stream, block, frames);
+  const int64_t gain = c.gain;
+  for (int i = 0; i < got; ++i) {
+    const int32_t left = block[i * channels];
+    const int32_t right = block[i * channels + channels - 1];
+    acc[2 * i] += static_cast<int32_t>((left * gain) >> 16);
+    acc[2 * i + 1] += static_cast<int32_t>((right * gain) >> 16);
+  }
+  c.position += got;
+  if (got < frames) c.finished = true;
+}
+
 void MixChannel(ChannelData& c, int32_t* acc, int frames) {
+  if (c.stream) {
+    MixStreamed(c, acc, frames);
+    return;
+  }
   const SoundData& s = *c.sound;
   const int16_t* data = s.samples.data();
   const int64_t gain = c.gain;
@@ -143,11 +172,9 @@ Sound SoundFromBytes(std::string source, const uint8_t* data, size_t size, bool 
 
 void MixInto(int16_t* out, int frames) {
   if (out == nullptr) return;
-  // In steps of a fixed size, so that the audio thread never allocates.
-  constexpr int kStep = 1024;
-  int32_t acc[2 * kStep];
+  int32_t acc[2 * kMixStep];
   while (frames > 0) {
-    const int n = std::min(frames, kStep);
+    const int n = std::min(frames, kMixStep);
     std::fill(acc, acc + 2 * n, 0);
     {
       std::lock_guard<std::mutex> lock(gMixMutex);
@@ -196,6 +223,8 @@ void ResetHeadlessAudio() {
 Sound LoadSound(std::string_view source, bool loop) {
   std::optional<Bytes> bytes = ReadSource(source);
   if (!bytes) return nullptr;
+  // Music (the looping sounds) streams: a long track costs only its file.
+  if (loop) return detail::StreamFromBytes(std::string(source), std::make_shared<const Bytes>(std::move(*bytes)), loop);
   return detail::SoundFromBytes(std::string(source), bytes->data(), bytes->size(), loop);
 }
 

@@ -13,8 +13,11 @@ struct ChannelData;
 using Channel = std::shared_ptr<ChannelData>;
 
 // From a source string (game path or embedded name): mono or stereo, other
-// rates resampled to 44100 Hz. Empty when missing or damaged (not Ogg Vorbis,
-// broken data, more than two channels, longer than 15 minutes).
+// rates resampled to 44100 Hz. A plain sound (an effect) is decoded whole and
+// is empty when missing or damaged (not Ogg Vorbis, broken data, more than
+// two channels, longer than 60 seconds). A looping sound (music) is streamed:
+// only its headers are checked here, and each channel decodes it in small
+// blocks as it plays, seeking back to the start at the end.
 Sound LoadSound(std::string_view source, bool loop);
 // Starts the sound on a new channel (so effects overlap); empty for an empty sound.
 Channel PlaySound(const Sound& s);
@@ -30,7 +33,8 @@ void SetChannelVolume(const Channel& c, float volume);  // clamped to 0..1 (NaN:
 // its end; a paused channel still counts as playing. False for an empty one.
 bool ChannelPlaying(const Channel& c);
 
-// Length in sample frames; 0 for an empty sound.
+// Length in sample frames (for a streamed sound, as its file announces it);
+// 0 for an empty sound.
 long SoundFrames(const Sound& s);
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,22 @@
 
 namespace pf {
 
-// Decoded sample data at the mixing rate, interleaved when stereo. Never
-// changed after loading, so channels on other threads may read it freely.
+namespace detail {
+struct Stream;
+}
+
+// Decoded sample data at the mixing rate, interleaved when stereo; or, for a
+// streamed sound (music), the file's bytes, decoded block by block by each
+// channel that plays it. Never changed after loading, so channels on other
+// threads may read it freely.
 struct SoundData {
   std::string source;
   bool loop = false;
   int channels = 1;  // 1 mono, 2 stereo
-  int64_t frames = 0;
+  int64_t frames = 0;  // for a stream: the length its file announces, at the mixing rate
   std::vector<int16_t> samples;
+  std::shared_ptr<const std::vector<uint8_t>> file;  // set for a streamed sound
+  int rate = 44100;                                  // a streamed sound's own rate
 };
 
 // One playing instance of a sound. Every field but `sound` and `serial` is
@@ -32,6 +41,7 @@ struct ChannelData {
   bool stopped = false;
   bool finished = false;  // a plain sound played to its end
   int serial = 0;
+  std::shared_ptr<detail::Stream> stream;  // this channel's decoder of a streamed sound
 };
 
 namespace detail {
@@ -49,9 +59,26 @@ struct Pcm {
 // Decodes a whole Ogg Vorbis file from memory. False for anything damaged:
 // not Ogg Vorbis, more than two channels, a rate or a channel count that
 // changes between chained streams, a decoding error, no samples at all, or
-// more than kMaxSoundSeconds of sound.
-inline constexpr int64_t kMaxSoundSeconds = 15 * 60;
+// more than kMaxSoundSeconds of sound (effects are short; music streams).
+inline constexpr int64_t kMaxSoundSeconds = 60;
 bool DecodeOggVorbis(const uint8_t* data, size_t size, Pcm& out);
+
+// A streamed sound over the bytes of an Ogg Vorbis file: only the headers are
+// read here. Empty when they are damaged (not Ogg Vorbis, more than two
+// channels, a rate outside 1..192000 Hz).
+Sound StreamFromBytes(std::string source, std::shared_ptr<const std::vector<uint8_t>> file, bool loop);
+// A decoder of its own for one channel of a streamed sound, at its start;
+// empty when the file cannot be opened.
+std::shared_ptr<Stream> OpenStream(const SoundData& s);
+// Writes up to `frames` frames at the mixing rate (interleaved as the sound's
+// channels) and returns how many: the same samples as a whole decode followed
+// by ResampleToMixRate. A looping stream seeks back to its start at the end;
+// fewer frames come only at the end of a plain stream, or when a whole pass
+// of a looping one gave nothing (a file with nothing to decode).
+int ReadStream(Stream& stream, int16_t* out, int frames);
+// Blocks decoded by every stream so far (a test reads it to see that loading
+// decodes nothing).
+int64_t StreamBlocksDecoded();
 
 // Linear interpolation from `fromRate` to the mixing rate; the sound keeps
 // its length in time (frames * kMixRate / fromRate frames, at least 1).

@@ -7,6 +7,7 @@
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "platform/audio.h"
+#include "platform/audio_internal.h"
 #include "platform/gfx.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -194,6 +195,26 @@ TEST_F(LevelSetupTest, TilePicturesOfTheLevelAreLoadedOverTheWholeRange) {
   EXPECT_EQ(ImageLib[1][200], nullptr);
   EXPECT_EQ(ImageLib[2][0], nullptr);
   EXPECT_EQ(ImageLib[3][26], slot);
+}
+
+TEST_F(LevelSetupTest, LoadingALevelDecodesNoneOfItsMusic) {
+  const std::vector<uint8_t> ogg =
+      testsupport::EncodeOggVorbis(testsupport::SineTone(440, 44100, 44100, 2), 2, 44100);
+  LevelSource level;
+  for (int id = 2; id <= 20; ++id) {
+    Write("world/main/music/music " + std::to_string(id) + ".ogg", std::string(ogg.begin(), ogg.end()));
+    level.Zone(13, 0, 0, id);
+  }
+  level.areas = {"a"};
+  WriteLevel(1, level);
+  const int64_t decodedBefore = pf::detail::StreamBlocksDecoded();
+  LoadLevel(1);
+  EXPECT_EQ(pf::detail::StreamBlocksDecoded(), decodedBefore);
+  for (int id = 2; id <= 20; ++id) {
+    const pf::Sound& track = MusicTracks[static_cast<size_t>(id)];
+    ASSERT_NE(track, nullptr) << id;
+    EXPECT_TRUE(track->samples.empty()) << id;
+  }
 }
 
 TEST_F(LevelSetupTest, MusicAndBacksThatTheZonesName) {
