@@ -15,6 +15,7 @@
 #include "support/world_fixture.h"
 #include "world/area.h"
 #include "world/level_file.h"
+#include "world/world_loader.h"
 
 namespace {
 
@@ -108,5 +109,26 @@ void BM_EnterFullestArea(benchmark::State& state) {
                                                UseList.Count() + EnemyList.Count());
 }
 BENCHMARK(BM_EnterFullestArea)->Unit(benchmark::kMillisecond);
+
+// Demo level 1 of the built game folder, its music tracks loaded anew each
+// time (a level load keeps the tracks the next level still wants).
+void BM_LoadDemoLevel1(benchmark::State& state) {
+  testsupport::StartHeadlessPlatform();
+  pf::UseManualClock(true);
+  pf::SetGameFolder(VORLEN_GAME_DIR);
+  ResetGameState();
+  WorldTable[0] = {"0", "main"};
+  CurrentWorld = -1;
+  LoadWorld(0);
+  for (auto _ : state) {
+    for (size_t t = 2; t < MusicTracks.size(); ++t) MusicTracks[t] = nullptr;
+    LoadLevel(1);
+    pf::headless::ClearRecording();
+  }
+  int tracks = 0;
+  for (size_t t = 2; t < MusicTracks.size(); ++t) tracks += MusicTracks[t] ? 1 : 0;
+  state.counters["tracks"] = tracks;
+}
+BENCHMARK(BM_LoadDemoLevel1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
