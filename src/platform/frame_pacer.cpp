@@ -4,7 +4,6 @@ namespace pf::detail {
 namespace {
 
 constexpr int64_t kFrame = 1000;  // one frame in sixtieths of a millisecond
-constexpr int64_t kLateSlack = 60;  // under a millisecond late still counts as on time
 
 // Time since the previous ideal present, in sixtieths of a ms. The clock is a
 // wrapping 32-bit counter, so the difference is taken modulo 2^32.
@@ -24,7 +23,9 @@ int32_t PacerWait(const FramePacer& p, int32_t nowMs) {
 
 void PacerPresented(FramePacer& p, int32_t nowMs) {
   const int64_t elapsed = p.started ? Elapsed(p, nowMs) : -1;
-  if (elapsed >= 0 && elapsed < kFrame + kLateSlack) {
+  // Due one frame after the previous ideal time; up to kCatchUpFrames late
+  // still follows the schedule.
+  if (elapsed >= 0 && elapsed <= kFrame * (1 + kCatchUpFrames)) {
     const int64_t sub = p.lastSub + kFrame;
     p.lastMs = static_cast<int32_t>(static_cast<uint32_t>(p.lastMs) + static_cast<uint32_t>(sub / 60));
     p.lastSub = static_cast<int32_t>(sub % 60);

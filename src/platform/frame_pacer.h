@@ -1,11 +1,16 @@
 // Pacing of presents to 60 frames a second by the game clock. The ideal times
 // advance by exactly 1000/60 ms, kept in sixtieths of a millisecond so the
-// average is exactly 60 Hz; a frame late by a millisecond or more restarts the
-// count from its own time, so lost time is not made up.
+// average is exactly 60 Hz. A present that comes late by up to kCatchUpFrames
+// frames keeps the schedule: it is shown at once and the next ones wait less
+// (or not at all) until the schedule is met again. Only a longer stall (a
+// modal wait, a level load, a debugger) starts the schedule anew from the
+// late present.
 #pragma once
 #include <cstdint>
 
 namespace pf::detail {
+
+inline constexpr int kCatchUpFrames = 4;
 
 struct FramePacer {
   bool started = false;

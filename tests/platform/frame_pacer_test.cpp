@@ -1,4 +1,5 @@
-// Present pacing: 60 frames a second on average, late frames not made up.
+// Present pacing: 60 frames a second on the wall clock; late frames are
+// caught up on the schedule, a long stall starts it anew.
 #include "platform/frame_pacer.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,60 @@ TEST(FramePacer, WaitsOnlyForWhatRemains) {
   EXPECT_EQ(PacerWait(p, 500), 0);
 }
 
-TEST(FramePacer, ALateFrameIsShownAtOnceAndTheLossIsNotMadeUp) {
+TEST(FramePacer, ALateFrameIsShownAtOnceAndTheScheduleIsKept) {
   FramePacer p;
   PacerPresented(p, 0);
   EXPECT_EQ(PacerWait(p, 40), 0);  // due at 16.7: late
   PacerPresented(p, 40);
-  EXPECT_EQ(PacerWait(p, 40), 17);  // the next is due a whole frame after the late one
-  EXPECT_EQ(PresentTimes(p, 40, 3), (std::vector<int32_t>{57, 74, 90}));
+  EXPECT_EQ(PacerWait(p, 40), 0) << "the frame due at 33.3 is late too";
+  PacerPresented(p, 40);
+  EXPECT_EQ(PacerWait(p, 40), 10) << "back on the beat: due at 50";
+  EXPECT_EQ(PresentTimes(p, 40, 3), (std::vector<int32_t>{50, 67, 84}));
+}
+
+// Presents after frames whose work takes the given times by turns, each
+// shown as soon as the pacer allows; the time of the last present.
+int32_t TimeOfPresents(FramePacer& p, int count, const std::vector<int32_t>& work) {
+  int32_t now = 1000;
+  PacerPresented(p, now);
+  for (int i = 0; i < count; ++i) {
+    now += work[static_cast<size_t>(i) % work.size()];
+    now += PacerWait(p, now);
+    PacerPresented(p, now);
+  }
+  return now - 1000;
+}
+
+TEST(FramePacer, UnevenFramesKeepSixtyASecondOnTheWallClock) {
+  const std::vector<std::vector<int32_t>> patterns = {
+      {5, 16, 17, 18, 30, 5}, {16}, {1, 30}, {40, 10, 10, 10, 10}, {0}};
+  for (const std::vector<int32_t>& work : patterns) {
+    SCOPED_TRACE(testing::PrintToString(work));
+    FramePacer p;
+    const int32_t took = TimeOfPresents(p, 600, work);
+    EXPECT_GE(took, 10000 - 17);
+    EXPECT_LE(took, 10000 + 17);
+  }
+}
+
+TEST(FramePacer, FramesSlowerThanTheBeatRunAtTheirOwnPace) {
+  // Work of 5, 16, 17, 18 and 30 ms is 17.2 ms a frame on average: more
+  // than a sixtieth, so the frames come about as fast as they are made.
+  FramePacer p;
+  const int32_t took = TimeOfPresents(p, 600, {5, 16, 17, 18, 30});
+  EXPECT_GE(took, 600 * 86 / 5);
+  EXPECT_LE(took, 600 * 86 / 5 + 100);
+}
+
+TEST(FramePacer, ALongStallStartsTheScheduleAnewOnce) {
+  FramePacer p;
+  std::vector<int32_t> times = PresentTimes(p, 0, 10);
+  int32_t now = times.back() + 2000;  // a modal wait
+  EXPECT_EQ(PacerWait(p, now), 0);
+  PacerPresented(p, now);
+  const std::vector<int32_t> after = PresentTimes(p, now, 60);
+  EXPECT_EQ(after.front(), now + 17) << "no burst of catching up after the stall";
+  EXPECT_EQ(after.back() - now, 1000);
 }
 
 TEST(FramePacer, UnderAMillisecondLateStillKeepsTheBeat) {
