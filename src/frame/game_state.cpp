@@ -4,6 +4,7 @@
 #include "frame/display.h"
 #include "play/hero_animation.h"
 #include "play/particles.h"
+#include "script/runners.h"
 #include "ui/level_drawing.h"
 #include "world/options_file.h"
 #include "world/world_loader.h"
@@ -125,6 +126,7 @@ void ResetGameState() {
   PersList.Clear();
   GameTextSets.Clear();
   WorldTextSets.Clear();
+  ForgetScriptFiles();
   NextSignTip = 0;
   ScreenDepth = 0;
   ReservedOption = 0;

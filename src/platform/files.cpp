@@ -74,7 +74,10 @@ struct Resolved {
   bool hasComponents = false;  // false: the base folder itself
 };
 
+std::atomic<int64_t> gDiskLooks{0};
+
 std::optional<Resolved> Resolve(std::string_view gamePath) {
+  gDiskLooks.fetch_add(1, std::memory_order_relaxed);
   std::vector<std::string> parts;
   if (!SplitGamePath(gamePath, parts)) return std::nullopt;
   bool absolute = !gamePath.empty() && (gamePath[0] == '/' || gamePath[0] == '\\');
@@ -123,6 +126,8 @@ std::atomic<uint32_t> gTempCounter{0};
 }  // namespace
 
 void SetGameFolder(const std::string& folder) { gGameFolder = folder; }
+
+int64_t FileReadCount() { return gDiskLooks.load(std::memory_order_relaxed); }
 
 std::string GameFolder() {
   if (!gGameFolder.empty()) return gGameFolder;

@@ -42,6 +42,11 @@ bool RenamePath(std::string_view from, std::string_view to);
 
 std::optional<Bytes> ReadWholeFile(std::string_view gamePath);  // regular files only
 
+// How many times the file layer has looked at the disk (a path resolved, for
+// any operation) since the program started; tests read it to see that a
+// game frame touches no file.
+int64_t FileReadCount();
+
 // Writes a temporary file beside the target, flushes it and renames it over
 // the target. False (and the old file untouched) on any failure.
 bool WriteFileAtomic(std::string_view gamePath, const Bytes& data);

@@ -67,10 +67,14 @@ void SetFixedWindowStyle();
 
 void SetClsColor(int r, int g, int b);
 void Cls();
-// Shows the frame, paced to at most 60 frames a second by the game clock (a
-// late frame is shown at once and not made up; the manual clock never waits),
-// then reads pending events. The frame persists: what is not drawn over stays.
+// Shows the frame, paced to 60 frames a second by the game clock (a late
+// frame is shown at once and the schedule caught up; the manual clock never
+// waits), then reads pending events. The frame persists: what is not drawn
+// over stays.
 void Flip();
+// Shows the frame at once, without waiting for the 60 Hz step and without
+// moving the schedule (a loading bar), then reads pending events.
+void FlipNow();
 
 // Read-back for tests and the smoke run, as 0xAARRGGBB, rows top to bottom;
 // empty headless or while no display is open. The frame being drawn:

@@ -248,17 +248,21 @@ void SetFixedWindowStyle() {
   SDL_SetWindowBordered(gWindow, SDL_TRUE);
 }
 
-void Flip() {
+namespace {
+
+void Present(bool paced) {
   if (gHeadless) {
     detail::RecordPresent();
   } else if (gRenderer != nullptr) {
-    if (!ManualClock()) {
-      for (int32_t wait = detail::PacerWait(gPacer, MilliSecs()); wait > 0;
-           wait = detail::PacerWait(gPacer, MilliSecs())) {
-        Delay(wait);
+    if (paced) {
+      if (!ManualClock()) {
+        for (int32_t wait = detail::PacerWait(gPacer, MilliSecs()); wait > 0;
+             wait = detail::PacerWait(gPacer, MilliSecs())) {
+          Delay(wait);
+        }
       }
+      detail::PacerPresented(gPacer, MilliSecs());
     }
-    detail::PacerPresented(gPacer, MilliSecs());
     SDL_SetRenderTarget(gRenderer, nullptr);
     int ow = gWidth, oh = gHeight;
     SDL_GetRendererOutputSize(gRenderer, &ow, &oh);
@@ -273,6 +277,11 @@ void Flip() {
   }
   PollEvents();
 }
+
+}  // namespace
+
+void Flip() { Present(true); }
+void FlipNow() { Present(false); }
 
 std::vector<uint32_t> ReadDisplayPixels() { return ReadPixels(false); }
 std::vector<uint32_t> ReadWindowPixels() { return ReadPixels(true); }

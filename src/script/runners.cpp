@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/game_state.h"
 #include "platform/files.h"
@@ -64,11 +67,12 @@ std::optional<std::string> WorldFolderPath() {
   return "world\\" + (*row)[0];
 }
 
-// The bytes of a script file; nothing when no regular file has that path.
-std::optional<pf::Bytes> ReadScriptFile(const std::string& path) {
-  if (pf::GetFileType(path) != pf::FileType::File) return std::nullopt;
-  return pf::ReadWholeFile(path);
-}
+// The lines of a script file, as the runners take them.
+using ScriptLines = std::vector<std::string>;
+
+// Script files by path, read on first use and kept until the world is loaded
+// again; a file that was missing stays missing (a null entry).
+std::map<std::string, std::shared_ptr<const ScriptLines>, std::less<>> gScriptFiles;
 
 // When a file runner stops before the end of its file.
 enum class StopRule {
@@ -90,17 +94,43 @@ std::string NextFileLine(const pf::Bytes& bytes, size_t& pos) {
   return line;
 }
 
-// Runs the lines of a script file under the stop rule; 1 only when the item
-// rule stopped at a non-zero result.
-int32_t RunFileLines(pf::Bytes bytes, StopRule rule) {
-  RunDepth depth;
-  if (!depth.Entered()) return 0;
-  ScriptSkip = 0;
+// Every line of the file, cut to the longest line a run takes and ended by a
+// blank as the word splitter wants it.
+ScriptLines SplitScriptFile(const pf::Bytes& bytes) {
+  ScriptLines lines;
   size_t pos = 0;
   while (pos < bytes.size()) {
     std::string line = NextFileLine(bytes, pos);
     if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
     if (line.empty() || line.back() != ' ') line += ' ';
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The lines of the script file at that path; nothing when no regular file
+// had that path when it was first asked for.
+std::shared_ptr<const ScriptLines> ReadScriptFile(const std::string& path) {
+  auto found = gScriptFiles.find(path);
+  if (found != gScriptFiles.end()) return found->second;
+  std::shared_ptr<const ScriptLines> lines;
+  if (pf::GetFileType(path) == pf::FileType::File) {
+    if (std::optional<pf::Bytes> bytes = pf::ReadWholeFile(path))
+      lines = std::make_shared<const ScriptLines>(SplitScriptFile(*bytes));
+  }
+  gScriptFiles.emplace(path, lines);
+  return lines;
+}
+
+// Runs the lines of a script file under the stop rule; 1 only when the item
+// rule stopped at a non-zero result.
+// The lines are shared: a run keeps them even if a statement loads another
+// world on the way.
+int32_t RunFileLines(const std::shared_ptr<const ScriptLines>& lines, StopRule rule) {
+  RunDepth depth;
+  if (!depth.Entered()) return 0;
+  ScriptSkip = 0;
+  for (const std::string& line : *lines) {
     const int32_t result = RunScriptLine(line);
     switch (rule) {
       case StopRule::Never:
@@ -120,9 +150,9 @@ int32_t RunFileLines(pf::Bytes bytes, StopRule rule) {
 int32_t RunWorldFile(const std::string& relative, StopRule rule) {
   std::optional<std::string> folder = WorldFolderPath();
   if (!folder) return 0;
-  std::optional<pf::Bytes> bytes = ReadScriptFile(*folder + relative);
-  if (!bytes) return 0;
-  return RunFileLines(std::move(*bytes), rule);
+  std::shared_ptr<const ScriptLines> lines = ReadScriptFile(*folder + relative);
+  if (!lines) return 0;
+  return RunFileLines(lines, rule);
 }
 
 }  // namespace
@@ -205,14 +235,14 @@ int32_t RunItemScript(int32_t id) {
 int32_t RunQScript(int32_t x, int32_t y) {
   std::optional<std::string> folder = WorldFolderPath();
   if (!folder) return 0;
-  std::optional<pf::Bytes> bytes = ReadScriptFile(*folder + "\\bin\\q.sss");
-  if (!bytes) return 0;
+  std::shared_ptr<const ScriptLines> lines = ReadScriptFile(*folder + "\\bin\\q.sss");
+  if (!lines) return 0;
   // A run refused for its depth does nothing: the position stays as well.
   if (RunDepthLeft()) {
     BValueX = static_cast<float>(x);
     BValueY = static_cast<float>(y);
   }
-  RunFileLines(std::move(*bytes), StopRule::ScreenLeft);
+  RunFileLines(lines, StopRule::ScreenLeft);
   return 0;
 }
 
@@ -253,8 +283,13 @@ int32_t ApplyCupSkills() {
   SkillFallMaster = 0;
   for (int32_t i = 1; i <= 25; ++i) {
     if (Cups[static_cast<size_t>(i)] == 0) continue;
-    std::optional<pf::Bytes> bytes = ReadScriptFile("cup\\" + std::to_string(i) + ".sss");
-    if (bytes) RunFileLines(std::move(*bytes), StopRule::Never);
+    if (std::shared_ptr<const ScriptLines> lines = ReadScriptFile("cup\\" + std::to_string(i) + ".sss"))
+      RunFileLines(lines, StopRule::Never);
   }
+  return 0;
+}
+
+int32_t ForgetScriptFiles() {
+  gScriptFiles.clear();
   return 0;
 }

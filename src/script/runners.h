@@ -6,6 +6,7 @@
 // names the statement, words 2 to 5 are its operands, later words are
 // ignored. Nothing keeps a program counter between calls: a block runs from
 // its first line in every frame, a file from its first line on every call.
+// Script files are read from disk once and then run from memory.
 //
 // All runs share one skip counter, ScriptSkip: a false "if" sets it, and the
 // lines after it are skipped up to the matching "end if". Every run sets it to
@@ -67,6 +68,11 @@ int32_t RunQScript(int32_t x, int32_t y);
 int32_t RunVehicleScript(int32_t vehicle, int32_t kind);
 // "world\<folder>\bin\<name>.sss"; the whole file runs. Always 0.
 int32_t RunBinScript(std::string_view name);
+
+// Script files are read once, on first use, and kept as lines; a file missing
+// then stays missing. This forgets them all, so that the next runs read the
+// files anew (loading a world does it).
+int32_t ForgetScriptFiles();
 
 // Resets the skills to their values without cups, then runs "cup\<i>.sss" of
 // every owned cup i from 1 to 25, in that order. Always 0.

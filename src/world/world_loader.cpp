@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "script/runners.h"
 #include "frame/text_sets.h"
 #include "world/world_map.h"
 
@@ -212,13 +213,14 @@ int32_t DrawLoadingBar(int32_t step) {
   const int32_t last = pf::ToInt(static_cast<float>(LoadProgress) * 0.1f - 1.0f);
   for (int32_t i = 0; i <= last; ++i)
     pf::DrawPicture(LoadBarImage, static_cast<float>(412 + 20 * i) * UIScale, 384.0f * UIScale, i);
-  pf::Flip();
-  if (LoadProgress >= 100) pf::Delay(1);
+  // Loading takes what its work takes: the bar does not wait for the beat.
+  pf::FlipNow();
   return 0;
 }
 
 int32_t LoadWorld(int32_t w) {
   PlaySfx("win", 0);
+  ForgetScriptFiles();  // the world's scripts are read anew
   if (ElementAt(WorldTable, w) == nullptr) {
     std::printf("world: there is no world %d\n", w);
     return 0;

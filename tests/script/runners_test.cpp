@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/game_state.h"
+#include "platform/files.h"
 #include "script/dialog_hooks.h"
 #include "script/statements.h"
 #include "support/script_fixture.h"
@@ -228,12 +229,34 @@ TEST_F(FileRunnerTest, FairyScriptKnowsThePositionAndStopsOffTheGameScreen) {
   RunQScript(10, 20);  // no file yet: nothing changes
   EXPECT_EQ(BValueX, -1.0f);
   WriteWorldFile("bin/q.sss", "gold = bx\nscore = by\n!\nlife + 1\nprobe-screen wind\nlife + 1\n");
+  ForgetScriptFiles();  // as loading the world does
   EXPECT_EQ(RunQScript(10, 20), 0);
   EXPECT_EQ(BValueX, 10.0f);
   EXPECT_EQ(BValueY, 20.0f);
   EXPECT_EQ(Gold, 10);
   EXPECT_EQ(Score, 20);
   EXPECT_EQ(Lives, 1);
+}
+
+// A script file is read once; a missing one stays missing. Only loading the
+// world again reads them anew.
+TEST_F(FileRunnerTest, ScriptFilesAreReadOncePerWorldLoad) {
+  WriteWorldFile("bin/count.sss", "gold + 1\n");
+  RunBinScript("count");
+  RunBinScript("absent");
+  WriteWorldFile("bin/count.sss", "gold + 100\n");
+  WriteWorldFile("bin/absent.sss", "score + 1\n");
+  const int64_t reads = pf::FileReadCount();
+  RunBinScript("count");
+  RunBinScript("absent");
+  EXPECT_EQ(pf::FileReadCount(), reads) << "no file is read again";
+  EXPECT_EQ(Gold, 2);
+  EXPECT_EQ(Score, 0);
+  ForgetScriptFiles();
+  RunBinScript("count");
+  RunBinScript("absent");
+  EXPECT_EQ(Gold, 102);
+  EXPECT_EQ(Score, 1);
 }
 
 TEST_F(FileRunnerTest, LinesEndAtLineFeedsWithoutCarriageReturns) {
