@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "frame/game_state.h"
+#include "input_script.h"
 #include "platform/random.h"
 #include "support/demo_fixture.h"
 
@@ -61,31 +62,6 @@ constexpr const char* kLevel1Input = R"(
 // Frames at which the hero's position is noted on the way.
 constexpr int kCheckpointStep = 100;
 
-struct Stretch {
-  int frames = 0;
-  bool left = false, right = false, jump = false, use = false;
-};
-
-std::vector<Stretch> ParseInput(const std::string& text) {
-  std::vector<Stretch> out;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    Stretch s;
-    if (!(words >> s.frames)) continue;
-    for (std::string w; words >> w;) {
-      if (w == "left") s.left = true;
-      else if (w == "right") s.right = true;
-      else if (w == "jump") s.jump = true;
-      else if (w == "use") s.use = true;
-      else ADD_FAILURE() << "unknown key " << w;
-    }
-    out.push_back(s);
-  }
-  return out;
-}
-
 // The shortest text that reads back as the same float.
 std::string FloatText(float v) {
   char buf[32];
@@ -109,22 +85,22 @@ fs::path ExpectedFile() { return fs::path(__FILE__).parent_path() / "replay_leve
 
 class Replay : public testsupport::DemoGameTest {
  protected:
-  void SetKey(int vk, bool& held, bool want) {
-    if (want && !held) Hold(vk);
-    if (!want && held) Release(vk);
-    held = want;
-  }
-
   // Runs the input and gives the state lines.
   std::string RunInput(const std::string& input) {
     std::ostringstream out;
-    bool left = false, right = false, jump = false, use = false;
+    const inputscript::Script script = inputscript::ParseScriptText(input);
+    EXPECT_TRUE(script.unknownWords.empty()) << "unknown key " << script.unknownWords.front();
+    const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse};
+    inputscript::Stretch before;
     int frame = 0;
-    for (const Stretch& s : ParseInput(input)) {
-      SetKey(KeyLeft, left, s.left);
-      SetKey(KeyRight, right, s.right);
-      SetKey(KeyJump, jump, s.jump);
-      SetKey(KeyUse, use, s.use);
+    for (const inputscript::Stretch& s : script.stretches) {
+      inputscript::ForEachKeyChange(before, s, [&](inputscript::Key k, bool down) {
+        if (down)
+          Hold(keys[k]);
+        else
+          Release(keys[k]);
+      });
+      before = s;
       for (int i = 0; i < s.frames; ++i) {
         RunFrames(1);
         if (++frame % kCheckpointStep == 0)

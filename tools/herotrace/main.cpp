@@ -16,11 +16,7 @@
 // to the world folder's files and to the level, and removes it at the end.
 //
 // The script has one line per stretch of frames: a frame count and the keys
-// held during it, out of left, right, jump and use; a key not held in the
-// line before is pressed anew. '#' starts a comment. For example:
-//   30 right
-//   1 right jump
-//   60 right
+// held during it (input_script.h has the form).
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +24,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "frame/builtin_images.h"
@@ -44,6 +39,7 @@
 #include "platform/system.h"
 #include "world/level_file.h"
 #include "world/world_loader.h"
+#include "input_script.h"
 
 namespace fs = std::filesystem;
 
@@ -171,12 +167,13 @@ bool LoadTraceLevel(const fs::path& levelPath, const fs::path& worldPath, fs::pa
   return true;
 }
 
-int KeyOf(const std::string& word) {
-  if (word == "left") return KeyLeft;
-  if (word == "right") return KeyRight;
-  if (word == "jump") return KeyJump;
-  if (word == "use") return KeyUse;
-  return 0;
+int KeyOf(inputscript::Key key) {
+  switch (key) {
+    case inputscript::kLeft: return KeyLeft;
+    case inputscript::kRight: return KeyRight;
+    case inputscript::kJump: return KeyJump;
+    default: return KeyUse;
+  }
 }
 
 }  // namespace
@@ -224,29 +221,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  bool held[4] = {false, false, false, false};
-  const char* const names[4] = {"left", "right", "jump", "use"};
+  const inputscript::Script script = inputscript::ParseScript(in);
+  for (const std::string& w : script.unknownWords) std::fprintf(stderr, "herotrace: unknown key %s\n", w.c_str());
   int frame = 0;
   std::printf("# frame HeroX HeroY HeroSX HeroSY HeroState HeroAct HeroFrame\n");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    long count = 0;
-    if (!(words >> count)) continue;
-    bool want[4] = {false, false, false, false};
-    for (std::string w; words >> w;) {
-      for (int k = 0; k < 4; ++k) {
-        if (w == names[k]) want[k] = true;
-      }
-      if (KeyOf(w) == 0) std::fprintf(stderr, "herotrace: unknown key %s\n", w.c_str());
-    }
-    for (int k = 0; k < 4; ++k) {
-      if (want[k] && !held[k]) pf::headless::HoldKey(KeyOf(names[k]));
-      if (!want[k] && held[k]) pf::headless::ReleaseKey(KeyOf(names[k]));
-      held[k] = want[k];
-    }
-    for (long i = 0; i < count && i < 1000000; ++i) {
+  inputscript::Stretch before;
+  for (const inputscript::Stretch& s : script.stretches) {
+    inputscript::ForEachKeyChange(before, s, [](inputscript::Key k, bool down) {
+      if (down)
+        pf::headless::HoldKey(KeyOf(k));
+      else
+        pf::headless::ReleaseKey(KeyOf(k));
+    });
+    before = s;
+    for (int32_t i = 0; i < s.frames; ++i) {
       pf::PollEvents();
       RunGameFrame();
       pf::AdvanceManualTime(17);
