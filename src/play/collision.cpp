@@ -8,13 +8,12 @@
 #include "platform/random.h"
 #include "play/particles.h"
 
-namespace {
-
-// The picture of wall tile `tip`, or an empty one for a tip out of range.
 pf::Picture WallPicture(int32_t tip) {
   const pf::Picture* p = ElementAt(ImageLib[1], tip);
   return p ? *p : pf::Picture();
 }
+
+namespace {
 
 int32_t TileClassOf(int32_t tip) {
   const int32_t* k = ElementAt(TileKinds, tip);
