@@ -12,6 +12,8 @@ using StatementFamily = std::span<const StatementRow> (*)();
 constexpr StatementFamily kStatementFamilies[] = {
     &ControlStatementRows,
     &VariableStatementRows,
+    &ActorStatementRows,
+    &ObjectStatementRows,
 };
 
 using StatementTable = std::unordered_map<std::string_view, StatementHandler>;

@@ -13,9 +13,12 @@
 
 #include "frame/game_state.h"
 #include "levelkit.h"
+#include "platform/headless.h"
 #include "script/conditions.h"
 #include "script/statements.h"
 #include "support/demo_fixture.h"
+#include "support/world_fixture.h"
+#include "world/area.h"
 #include "world/level_file.h"
 
 namespace {
@@ -35,7 +38,7 @@ constexpr float kOnRow825 = 777.75f;
 const std::map<int32_t, std::vector<std::string>> kPlayBlocks = {
     {1, {"gap-bonus", "pouch-ledge", "pouch-planks", "pouch-crates", "pouches-life"}},
     {2, {"shrine"}},
-    {3, {"wind", "summit"}},
+    {3, {"wind", "summit", "bird", "boss"}},
 };
 
 std::string ReadSource(int32_t level) {
@@ -264,6 +267,91 @@ TEST_F(DemoScripts, SummitRaisesTheJumpForAHeroHoldingUseOnTop) {
 
   LoadLevel(3);
   EXPECT_EQ(HeroJumpSpeed, 6.0f);
+}
+
+// Level 3: entering the den sets up the boss bar for the boss of slot 5.
+TEST_F(DemoScripts, DenSetsUpTheBossBar) {
+  StartDemoLevel(3);
+  RunFrames(5);
+  EXPECT_EQ(BossKind, 0);
+  EXPECT_TRUE(HasBlock("boss"));
+  PlaceHero(-600.0f, kOnFloor);
+  RunFrames(1);
+  EXPECT_EQ(BossPlace[5], 1);
+  EXPECT_EQ(BossKind, 5);
+  EXPECT_EQ(BossMax[5], 5);
+  EXPECT_EQ(BossHp, 5);
+  EXPECT_EQ(BossName[5], "Old Thornback");
+  EXPECT_FALSE(HasBlock("boss"));
+}
+
+// The banner tiles of level 3 at the summit's teleport point.
+size_t SummitBanners(ObjectList<BType>& list) {
+  size_t n = 0;
+  for (const auto& b : list) n += (b->tip == 14 && b->x == 950.0f && b->y == 750.0f) ? 1 : 0;
+  return n;
+}
+size_t SummitBannerRecords() {
+  size_t n = 0;
+  for (const auto& r : BackRecordList) n += (r->tip == 14 && r->x == 950 && r->Area == 1) ? 1 : 0;
+  return n;
+}
+
+// Level 3: use held on the summit also plants the den's banner there, once;
+// it is recorded, so it is back after a visit to the den.
+TEST_F(DemoScripts, SummitPlantsABannerThatStays) {
+  gameFolder.Write("world/0/btile/14.png", testsupport::PngBytes(40, 60));
+  StartDemoLevel(3);
+  ASSERT_TRUE(ImageLib[2][14]) << "the den's banner is loaded with the level";
+  PlaceHero(950.0f, kOnRow825);
+  RunFrames(5);
+  EXPECT_EQ(SummitBanners(BackList), 0u);
+
+  Hold(KeyUse);
+  RunFrames(1);
+  EXPECT_EQ(SummitBanners(BackList), 1u);
+  EXPECT_EQ(SummitBannerRecords(), 1u);
+  size_t drawn = 0;
+  for (const auto& c : pf::headless::CurrentFrame())
+    drawn += c.picture == ImageLib[2][14] ? 1 : 0;
+  EXPECT_EQ(drawn, 1u) << "drawn in the frame it was planted";
+  RunFrames(10);
+  Release(KeyUse);
+  EXPECT_EQ(SummitBannerRecords(), 1u) << "planted once";
+
+  PlaceHero(-600.0f, kOnFloor);
+  RunFrames(2);
+  EXPECT_EQ(SummitBanners(BackList), 0u);
+  PlaceHero(950.0f, kOnRow825);
+  RunFrames(1);
+  EXPECT_EQ(SummitBanners(BackList), 1u);
+}
+
+const SbType* Bird() {
+  for (const auto& s : SubjectList)
+    if (s->name == "bird") return s.get();
+  return nullptr;
+}
+
+// Level 3: the bird flies up while the hero walks beneath it and is back on
+// its perch once he is far away.
+TEST_F(DemoScripts, BirdFliesUpFromTheHeroAndReturnsToItsPerch) {
+  StartDemoLevel(3);
+  const SbType* bird = Bird();
+  ASSERT_NE(bird, nullptr);
+  PlaceHero(400.0f, kOnFloor);
+  RunFrames(5);
+  EXPECT_EQ(bird->y, 600.0f);
+  PlaceHero(700.0f, kOnFloor);
+  RunFrames(1);
+  EXPECT_EQ(bird->y, 598.0f);
+  RunFrames(9);
+  EXPECT_EQ(bird->y, 580.0f);
+  EXPECT_EQ(bird->x, 700.0f);
+  PlaceHero(1700.0f, kOnFloor);
+  RunFrames(1);
+  EXPECT_EQ(bird->x, 700.0f);
+  EXPECT_EQ(bird->y, 600.0f);
 }
 
 }  // namespace
