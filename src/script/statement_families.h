@@ -10,6 +10,8 @@
 std::span<const StatementRow> ControlStatementRows();
 // The words that read and write the game's global variables.
 std::span<const StatementRow> VariableStatementRows();
+// Drawing, texts, mouse steering and the course of play.
+std::span<const StatementRow> FlowStatementRows();
 
 // The prefix forms: "l-" + n (script local n) and "g-" + n (variable n of the
 // loaded world), each a full assignment.

@@ -12,6 +12,7 @@ using StatementFamily = std::span<const StatementRow> (*)();
 constexpr StatementFamily kStatementFamilies[] = {
     &ControlStatementRows,
     &VariableStatementRows,
+    &FlowStatementRows,
 };
 
 using StatementTable = std::unordered_map<std::string_view, StatementHandler>;

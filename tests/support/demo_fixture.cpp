@@ -78,6 +78,19 @@ void DemoGameTest::StartDemoLevel(int32_t n) {
   LastWay = 0;
   LoadLevel(n);
   ScreenName = "game";
+  // A level that opens with a cutscene shows it in its first frame; the
+  // player presses a key and the level goes on.
+  RunFrames(1);
+  LeaveCutscene();
+  EXPECT_EQ(ScreenName, "game");
+}
+
+void DemoGameTest::LeaveCutscene() {
+  if (ScreenName != "cutscene") return;
+  constexpr int kSpaceKey = 32;
+  pf::headless::HoldKey(kSpaceKey);
+  for (int pass = 0; pass < 10 && ScreenName == "cutscene"; ++pass) RunOnePass();
+  pf::headless::ReleaseKey(kSpaceKey);
 }
 
 void DemoGameTest::Hold(int vk) { pf::headless::HoldKey(vk); }

@@ -25,9 +25,13 @@ class DemoGameTest : public GameTest {
   void TearDown() override;
 
   // Loads level n of the demo world as a new game does (three lives, no
-  // score), on the screen "game".
+  // score), on the screen "game", and runs its first frame (leaving the
+  // cutscene that level 1 opens with).
   void StartDemoLevel(int32_t n);
 
+  // On the screen "cutscene": presses a key as a player does until the game
+  // goes on.
+  static void LeaveCutscene();
   // Holds or lets go of a key from the next frame on.
   static void Hold(int vk);
   static void Release(int vk);
