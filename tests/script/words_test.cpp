@@ -25,9 +25,9 @@ const std::vector<std::string_view> kVariableStatementWords = {
     "d-jump", "max-oxid", "oxid", "water", "water-level", "wave-power", "know", "tv-mode",
     "game-min", "game-hour", "train", "lift", "back-sx", "back-sy"};
 
-// The words of the other statement families (enemies and subjects; items,
-// walls, backgrounds and particles; drawing, text and flow).
-const std::vector<std::string_view> kOtherStatementWords = {
+// The words of the enemy and subject family and of the item, wall,
+// background and particle family.
+const std::vector<std::string_view> kObjectStatementWords = {
     "boss-name", "boss-place", "boss-max", "enem-tele", "enem-hide", "enem-eye", "enem-ai",
     "enem-hp", "all-enem-hp", "enem-shot", "enem-coll", "enem-tip", "enem-dir", "all-enem-dir",
     "enem-frame", "enem-del", "all-enem-del", "enem-freeze", "enem-new", "enem-on-num",
@@ -42,7 +42,10 @@ const std::vector<std::string_view> kOtherStatementWords = {
     "wall-del", "wall-fall", "wall-on-num", "all-wall-on-num", "wall-move", "wall-all-move",
     "back-del", "back-new", "back-on-num", "all-back-on-num", "back-all-move", "back-move",
     "part-del", "part-new-trig", "part-new", "part-shot", "part-all-move", "part-move",
-    "all-on-num", "speed-on", "move-on", "get-xy", "dist",
+    "all-on-num", "speed-on", "move-on", "get-xy", "dist"};
+
+// The drawing, text and flow words.
+const std::vector<std::string_view> kFlowStatementWords = {
     "set-scale", "set-ang", "draw-subj", "draw-text", "draw-pro", "draw-enem", "draw-lib3",
     "draw-anim-lib3", "draw-packitem", "draw-pfx", "draw-cup", "draw-lock", "draw-keyz",
     "draw-superitem", "draw-bagage", "mouse-rotate", "mouse-walk", "hit-talk", "talk", "text",
@@ -83,18 +86,29 @@ const std::vector<std::string_view> kConditionWords = {
     "hero-no-stop", "hero-stop", "map-sign", "yes-no"};
 
 TEST(ScriptWords, ListsAreComplete) {
-  EXPECT_EQ(kVariableStatementWords.size() + kOtherStatementWords.size(), 197u);
+  EXPECT_EQ(kVariableStatementWords.size() + kObjectStatementWords.size() +
+                kFlowStatementWords.size(),
+            197u);
+  EXPECT_EQ(kFlowStatementWords.size(), 39u);
   EXPECT_EQ(kConditionWords.size(), 141u);
 }
 
-TEST(ScriptWords, EveryVariableStatementWordIsInTheTable) {
-  for (std::string_view w : kVariableStatementWords) EXPECT_TRUE(IsStatementWord(w)) << w;
+// The families built so far; the object families join when they are built.
+TEST(ScriptWords, StatementTablesHoldExactlyTheBuiltFamilies) {
+  std::vector<std::string_view> expected = kVariableStatementWords;
+  expected.insert(expected.end(), kFlowStatementWords.begin(), kFlowStatementWords.end());
+  for (std::string_view w : expected) EXPECT_TRUE(IsStatementWord(w)) << w;
+  std::vector<std::string_view> words = StatementWordList();
+  std::sort(words.begin(), words.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(words, expected);
 }
 
 TEST(ScriptWords, StatementTablesHoldOnlyWordsOfTheLanguageOnce) {
   std::set<std::string_view> vocabulary(kVariableStatementWords.begin(),
                                         kVariableStatementWords.end());
-  vocabulary.insert(kOtherStatementWords.begin(), kOtherStatementWords.end());
+  vocabulary.insert(kObjectStatementWords.begin(), kObjectStatementWords.end());
+  vocabulary.insert(kFlowStatementWords.begin(), kFlowStatementWords.end());
   std::vector<std::string_view> words = StatementWordList();
   std::set<std::string_view> seen;
   for (std::string_view w : words) {
