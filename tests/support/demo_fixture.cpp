@@ -41,10 +41,7 @@ fs::path DemoWorldSource() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "world" / "0";
 }
 
-void DemoGameTest::SetUp() {
-  GameTest::SetUp();
-  SetUpHeroWorld();
-  FillHeroAnimTable();
+void InstallDemoWorld(TempFolder& gameFolder) {
   for (const auto& entry : fs::recursive_directory_iterator(DemoWorldSource())) {
     if (!entry.is_regular_file()) continue;
     const fs::path rel = fs::relative(entry.path(), DemoWorldSource());
@@ -67,6 +64,13 @@ void DemoGameTest::SetUp() {
   WorldTable[0] = {"0", "main"};
   CurrentWorld = -1;
   LoadWorld(0);
+}
+
+void DemoGameTest::SetUp() {
+  GameTest::SetUp();
+  SetUpHeroWorld();
+  FillHeroAnimTable();
+  InstallDemoWorld(gameFolder);
 }
 
 void DemoGameTest::TearDown() {

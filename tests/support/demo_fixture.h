@@ -19,6 +19,10 @@ namespace testsupport {
 // The source folder of the demo world (data/world/0).
 std::filesystem::path DemoWorldSource();
 
+// Writes world 0 into the game folder as the build assembles it (see above)
+// and loads it as the current world.
+void InstallDemoWorld(TempFolder& gameFolder);
+
 class DemoGameTest : public GameTest {
  protected:
   void SetUp() override;
