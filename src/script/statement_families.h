@@ -15,6 +15,8 @@ std::span<const StatementRow> ActorStatementRows();
 // The words of the items, walls, back tiles, particles, groups and movers,
 // and the lookups.
 std::span<const StatementRow> ObjectStatementRows();
+// Drawing, texts, mouse steering and the course of play.
+std::span<const StatementRow> FlowStatementRows();
 
 // The prefix forms: "l-" + n (script local n) and "g-" + n (variable n of the
 // loaded world), each a full assignment.

@@ -14,6 +14,7 @@ constexpr StatementFamily kStatementFamilies[] = {
     &VariableStatementRows,
     &ActorStatementRows,
     &ObjectStatementRows,
+    &FlowStatementRows,
 };
 
 using StatementTable = std::unordered_map<std::string_view, StatementHandler>;

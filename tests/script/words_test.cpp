@@ -96,8 +96,15 @@ TEST(ScriptWords, ListsAreComplete) {
   EXPECT_EQ(kConditionWords.size(), 141u);
 }
 
-TEST(ScriptWords, EveryVariableStatementWordIsInTheTable) {
-  for (std::string_view w : kVariableStatementWords) EXPECT_TRUE(IsStatementWord(w)) << w;
+TEST(ScriptWords, StatementTablesHoldExactlyTheWordsOfTheLanguage) {
+  std::vector<std::string_view> expected = kVariableStatementWords;
+  for (const auto* family : {&kActorStatementWords, &kObjectStatementWords, &kDrawingStatementWords})
+    expected.insert(expected.end(), family->begin(), family->end());
+  for (std::string_view w : expected) EXPECT_TRUE(IsStatementWord(w)) << w;
+  std::vector<std::string_view> words = StatementWordList();
+  std::sort(words.begin(), words.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(words, expected);
 }
 
 TEST(ScriptWords, EveryEnemySubjectItemAndParticleWordIsInTheTable) {
