@@ -121,9 +121,9 @@ area top=232 width=1024 name="Show room"
   EndShowX = 650.0f;
   EndShowY = 900.0f;
   Rating = 50;
-  pf::AdvanceManualTime(17);  // the frame of the entry
-  // A main-loop pass takes 18 ms (the present's 17 and the loop's 1 ms
-  // sleep): the third second runs out in pass 168, the loss comes in 169.
+  // The level's entry frame has run. A main-loop pass takes 18 ms (the
+  // present's 17 and the loop's 1 ms sleep): the third second runs out in
+  // pass 168, the loss comes in 169.
   const int pass = PassesUntil([] { return ScreenName != "game"; }, 400);
   EXPECT_EQ(pass, 169);
   EXPECT_EQ(ScreenName, "rating");

@@ -397,6 +397,7 @@ TEST_F(DemoScripts, BirdFliesUpFromTheHeroAndReturnsToItsPerch) {
   RunFrames(1);
   EXPECT_EQ(bird->x, 700.0f);
   EXPECT_EQ(bird->y, 600.0f);
+}
 
 // Level 1 opens with its cutscene in the first frame; a key takes the
 // player back to the meadow, and the cutscene does not come again.
