@@ -135,4 +135,5 @@ void ResetGameState() {
   LoadProgress = 0;
   BlobCount = 0;
   PickupsPending = 0;
+  ParticleHeroBox = nullptr;
 }
