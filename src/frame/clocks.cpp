@@ -23,7 +23,7 @@ int32_t TickGameClock() {
   const int32_t now = pf::MilliSecs();
   if (static_cast<int64_t>(ClockStamp) + 500 <= now) {
     ClockStamp = now;
-    GameMinute += 1;
+    GameMinute = pf::AddSat(GameMinute, 1);
   }
   if (GameMinute > 59) {
     GameMinute = 0;

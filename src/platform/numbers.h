@@ -14,6 +14,10 @@ float ATan2D(float y, float x);  // arc tangent of y over x, in degrees
 int32_t ToInt(float v);
 int32_t ToInt(double v);
 
+// value + delta, held at the int32 range instead of wrapping: counters that
+// scripts and saves may set to the limits change only through this.
+int32_t AddSat(int32_t value, int64_t delta);
+
 // The leading integer of a text (optional blanks, sign, digits); 0 when there
 // is none; saturates.
 int32_t ParseLeadingInt(std::string_view s);

@@ -33,7 +33,7 @@ void StartDeath() {
   RoadSpeed = 0.0f;
   HeroGrab = 0;
   CarriedBag = -1;
-  Lives -= 1;
+  Lives = pf::AddSat(Lives, -1);
   HeroState = kHeroAbsent;
   ChangeHeroHealth(kFullHealth, 30);
   for (int i = 0; i < 55; ++i) {
@@ -155,7 +155,7 @@ void LimitCounters() {
   if (Lives > 99) Lives = 99;
   if (Treasure > 99) {
     Treasure = 0;
-    Lives += 1;
+    Lives = pf::AddSat(Lives, 1);
     PlaySfx("1 up", 0);
     SpawnParticle(45, pf::ToInt(HeroX), pf::ToInt(HeroY), 5, "text");
   }
