@@ -95,7 +95,7 @@ bool ItemTest::Played(const std::string& effect) { return TimesPlayed(effect) > 
 void ItemTest::ClearSounds() { pf::headless::ClearSoundLog(); }
 
 void ItemTest::Pass(bool use) {
-  if (use) HitUse = 1;
+  HitUse = use ? 1 : 0;
   UpdateItems();
   pf::SetManualTime(pf::MilliSecs() + 200);
 }

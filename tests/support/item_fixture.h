@@ -35,7 +35,7 @@ class ItemTest : public HeroTest {
   static bool Played(const std::string& effect);
   static int32_t TimesPlayed(const std::string& effect);
   static void ClearSounds();
-  // One item pass with a press of the use key (HitUse 1) or without, then
+  // One item pass with a press of the use key (HitUse 1) or without (0), then
   // 200 ms so that every effect may sound again.
   static void Pass(bool use = false);
   static bool InUseList(const std::shared_ptr<IType>& item);
