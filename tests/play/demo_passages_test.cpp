@@ -55,6 +55,23 @@ TEST_F(DemoPassages, Level1NicheHidesTheHeroUntilHeWalks) {
   EXPECT_NE(HeroState, kHeroHiding);
 }
 
+TEST_F(DemoPassages, Level1ExitTakesTheHeroToLevel2OnceTheFairiesAreFound) {
+  StartDemoLevel(1);
+  StandAt(1960.0f);
+  Hold(KeyRight);
+  RunFrames(60);
+  EXPECT_EQ(LevelNumber, 1) << "fairies still to find";
+  FairiesLeft = 0;
+  int frames = 0;
+  while (LevelNumber == 1 && frames < 300) {
+    RunFrames(1);
+    ++frames;
+  }
+  Release(KeyRight);
+  EXPECT_EQ(LevelNumber, 2);
+  EXPECT_EQ(AreaList.Count(), 3u) << "the three areas of level 2";
+}
+
 TEST_F(DemoPassages, Level2LockedDoorWantsTheGreyKey) {
   StartDemoLevel(2);
   StandAt(-180.0f);
