@@ -42,7 +42,7 @@ void BreakWall(const std::shared_ptr<WType>& w) {
   PlaySfx("crush", 0);
   SpawnParticle(52, pf::ToInt(HeroX + (w->x - HeroX) * 0.5f), pf::ToInt(HeroY + (w->y - HeroY) * 0.5f), 0,
                 "");
-  if (TvMode == 0) Score += 100;
+  if (TvMode == 0) Score = pf::AddSat(Score, 100);
   HeroSX = 0.0f;
   HeroNSX = static_cast<float>(GetPushAwaySpeed(pf::ToInt(HeroX), pf::ToInt(w->x), 0, 0));
   HeroSY = static_cast<float>(GetPushAwaySpeed(pf::ToInt(HeroY), pf::ToInt(w->y), 0, 0));
