@@ -125,4 +125,11 @@ int Sgn(float v) {
   return 0;
 }
 
+int32_t AddSaturated(int32_t a, int32_t b) {
+  const int64_t sum = int64_t{a} + b;
+  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(sum);
+}
+
 }  // namespace pf

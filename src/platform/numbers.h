@@ -23,4 +23,8 @@ float ParseLeadingFloat(std::string_view s);
 
 int Sgn(float v);
 
+// a + b held to the int32 range (for counters that data or scripts may have
+// set near a limit).
+int32_t AddSaturated(int32_t a, int32_t b);
+
 }  // namespace pf

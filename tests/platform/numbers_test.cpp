@@ -109,3 +109,14 @@ TEST(Numbers, Sgn) {
   EXPECT_EQ(pf::Sgn(kNaN), 0);
   EXPECT_EQ(pf::Sgn(-kInf), -1);
 }
+
+TEST(Numbers, AddSaturatedHoldsTheInt32Range) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    int32_t a, b, sum;
+  };
+  for (const Case& c : {Case{5, -1, 4}, Case{kMin, -1, kMin}, Case{kMin + 1, -1, kMin}, Case{kMax, 1, kMax},
+                        Case{kMax, kMin, -1}, Case{kMin, kMin, kMin}, Case{kMax - 2, 1, kMax - 1}})
+    EXPECT_EQ(pf::AddSaturated(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
