@@ -32,7 +32,6 @@ class Enemies : public testsupport::HeroTest {
  protected:
   void SetUp() override {
     HeroTest::SetUp();
-    RectBoxImage = pf::CreatePicture(50, 50);
     for (int32_t slot = 1; slot <= 5; ++slot) SetSlot(slot, EnemyAIKind::Idle);
     // The hero far from everything unless a test moves him.
     HeroX = 5000.0f;

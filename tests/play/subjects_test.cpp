@@ -26,8 +26,6 @@ class Subjects : public testsupport::HeroTest {
  protected:
   void SetUp() override {
     HeroTest::SetUp();
-    RectBoxImage = pf::CreatePicture(50, 50);
-    JumpBoxImage = pf::CreatePicture(48, 24);
     HeroX = 5000.0f;
     HeroY = 5000.0f;
   }
