@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/game_state.h"
 #include "play/enemies.h"
@@ -127,6 +128,42 @@ TEST_F(DemoEnemies, TheVillagerWalksTheCellarFloorBetweenTheStepAndTheCrate) {
   // On the floor: the box bottom (y + 36) just above the floor's top (954).
   EXPECT_GT(villager->y, 914.0f);
   EXPECT_LT(villager->y, 918.0f);
+}
+
+TEST_F(DemoEnemies, TheMeadowSlimesTurnAtWallsAndTheBurrowBatFliesUpAndDown) {
+  StartDemoLevel(1);
+  PlaceHero(100.0f, kOnFloor);
+  std::vector<std::shared_ptr<EType>> slimes;
+  for (const auto& e : EnemyList) slimes.push_back(e);
+  ASSERT_EQ(slimes.size(), 2u);
+  std::vector<int> turns(slimes.size(), 0);
+  for (int frame = 0; frame < 1000; ++frame) {
+    std::vector<int32_t> dirs;
+    for (const auto& e : slimes) dirs.push_back(e->dir);
+    RunFrames(1);
+    for (size_t i = 0; i < slimes.size(); ++i) {
+      turns[i] += slimes[i]->dir != dirs[i] ? 1 : 0;
+      ASSERT_EQ(slimes[i]->y, 920.0f) << "a slime keeps to the floor";
+    }
+  }
+  for (size_t i = 0; i < slimes.size(); ++i) EXPECT_GE(turns[i], 2) << "slime " << i;
+
+  PlaceHero(-1000.0f, kOnFloor);  // the burrow
+  ASSERT_EQ(EnemyList.Count(), 1u);
+  const auto bat = EnemyList.First();
+  float top = bat->y, bottom = bat->y;
+  int flips = 0;
+  for (int frame = 0; frame < 900; ++frame) {
+    const int32_t diry = bat->diry;
+    RunFrames(1);
+    flips += bat->diry != diry ? 1 : 0;
+    top = std::min(top, bat->y);
+    bottom = std::max(bottom, bat->y);
+  }
+  EXPECT_GE(flips, 4) << "it bounces between the roof rock and the floor";
+  EXPECT_LT(top, 560.0f);
+  EXPECT_GT(bottom, 880.0f);
+  EXPECT_EQ(bat->x, -600.0f);
 }
 
 }  // namespace
