@@ -252,7 +252,7 @@ void DrawParticleInFront(const PType& p) {
       return;
     case 58: case 57: case 56:  // snow flake, rain drop, bubble
       SetScaleBoth(F(p.vid) * 0.1f);
-      DrawAt(PictureOf(WeatherImages, 58 - p.tip), p.x, p.y);
+      DrawAt(PictureOf(WeatherImages, p.tip - 56), p.x, p.y);
       break;
     case 55:
       pf::SetAlpha(t * 0.075f);
