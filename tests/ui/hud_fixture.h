@@ -31,24 +31,45 @@ inline fs::path GoldenFile(const std::string& name) {
   return fs::path(__FILE__).parent_path() / "golden" / (name + ".txt");
 }
 
+// The game's built-in pictures from the embedded files, as start-up loads
+// them, and the built-in use-slot pictures.
+inline void LoadBuiltinPictures() {
+  static const bool registered = [] {
+    RegisterEmbeddedAssets();
+    return true;
+  }();
+  (void)registered;
+  pf::SetAutoMidHandle(true);
+  LoadEffectAndShotPictures();
+  LoadGoalPictures();
+  LoadScreenAndHeroPictures();
+  LoadUseSet(0);
+}
+
+// Copies every file of the folder from into the game folder under to.
+inline void CopyFiles(const testsupport::TempFolder& game, const fs::path& from,
+                      const std::string& to) {
+  for (const auto& e : fs::directory_iterator(from)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    game.Write(to + "/" + e.path().filename().string(), text);
+  }
+}
+
+// The game's own text sets, from the data folder.
+inline void LoadDataGameTexts(const testsupport::TempFolder& game) {
+  CopyFiles(game, testsupport::DemoWorldSource().parent_path().parent_path() / "lang", "lang");
+  LoadGameTexts();
+}
+
 class HudTest : public drawtest::DrawTest {
  protected:
   void SetUp() override {
     DrawTest::SetUp();
-    static const bool registered = [] {
-      RegisterEmbeddedAssets();
-      return true;
-    }();
-    (void)registered;
-    pf::SetAutoMidHandle(true);
-    LoadEffectAndShotPictures();
-    LoadGoalPictures();
-    LoadScreenAndHeroPictures();
-    LoadUseSet(0);
-    CopyTexts(testsupport::DemoWorldSource().parent_path().parent_path() / "lang", "lang");
-    CopyTexts(testsupport::DemoWorldSource() / "lang", "world/0/lang");
-    CopyTexts(testsupport::DemoWorldSource() / "bin", "world/0/bin");
-    LoadGameTexts();
+    LoadBuiltinPictures();
+    CopyFiles(gameFolder, testsupport::DemoWorldSource() / "lang", "world/0/lang");
+    CopyFiles(gameFolder, testsupport::DemoWorldSource() / "bin", "world/0/bin");
+    LoadDataGameTexts(gameFolder);
     WorldTable[0] = {"0", "main"};
     CurrentWorld = 0;
     LoadWorldTexts();
@@ -98,14 +119,6 @@ class HudTest : public drawtest::DrawTest {
   }
 
  private:
-  void CopyTexts(const fs::path& from, const std::string& to) {
-    for (const auto& e : fs::directory_iterator(from)) {
-      std::ifstream in(e.path(), std::ios::binary);
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      gameFolder.Write(to + "/" + e.path().filename().string(), text);
-    }
-  }
-
   testsupport::PictureNames names_;
 };
 
