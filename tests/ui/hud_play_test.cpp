@@ -82,4 +82,21 @@ TEST_F(HudInPlay, WalkingRightFromTheStart) {
   EXPECT_FLOAT_EQ(caption.back().scaleX, 0.75f);
 }
 
+TEST_F(HudInPlay, WorldMapShowsItsTitleAndTheLabelOfThePath) {
+  StartDemoLevel(4);
+  hl::ClearRecording();
+  RunFrames(1);
+  EXPECT_EQ(WorldMapOn, 1);
+  EXPECT_TRUE(CallsOf(BarImage).empty());  // no counters over the map
+  EXPECT_TRUE(CallsOf(Bar2Image).empty());
+  // "The path to the hills" in the small font: 17 glyphs on one line.
+  const auto small = CallsOf(SmallFontImage);
+  ASSERT_EQ(small.size(), 17u);
+  EXPECT_FLOAT_EQ(small[0].y, small.back().y);
+  // The title "The Green Hills" and its shadow: 26 glyphs near the top.
+  size_t title = 0;
+  for (const hl::DrawCall& g : CallsOf(FontImage)) title += g.y < 60.0f ? 1 : 0;
+  EXPECT_EQ(title, 26u);
+}
+
 }  // namespace
