@@ -4,6 +4,7 @@
 #include "frame/display.h"
 #include "play/hero_animation.h"
 #include "play/particles.h"
+#include "ui/hud.h"
 #include "ui/level_drawing.h"
 #include "world/options_file.h"
 #include "world/world_loader.h"
@@ -131,6 +132,7 @@ void ResetGameState() {
   LastFootFrame = 0;
   EyesBlinkCounter = 0;
   EyesBlinkLimit = 0;
+  ResetHudState();
   ResetBuiltinImages();
   LoadProgress = 0;
   BlobCount = 0;
