@@ -17,9 +17,6 @@ namespace {
 
 constexpr int32_t kTouchMargin = 8;
 constexpr float kLevelBottom = 1000.0f;
-constexpr int32_t kParticlePickupSparkle = 2;
-constexpr int32_t kParticleRing = 25;
-constexpr int32_t kParticleFloatingText = 45;
 
 // A dropped or released item starts rising with this many steps.
 constexpr int32_t kPopSteps = -21;

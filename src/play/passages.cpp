@@ -19,10 +19,6 @@
 namespace {
 
 constexpr int32_t kTouchMargin = 8;
-constexpr int32_t kParticleFlash = 0;
-constexpr int32_t kParticleTransportCar = 12;
-constexpr int32_t kParticleRing = 25;
-constexpr int32_t kParticleSpark = 55;
 constexpr int32_t kStatKeys = 7;
 constexpr int32_t kKeyScore = 25000;
 constexpr int32_t kStopScore = 500;

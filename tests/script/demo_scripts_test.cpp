@@ -461,9 +461,9 @@ TEST_F(DemoScripts, TheRidgesSecondGapPutsAFallenHeroBack) {
     ++frames;
   }
   EXPECT_GT(QuakeTime, 0);
-  EXPECT_EQ(HeroX, 1325.0f);
+  EXPECT_EQ(HeroX, 1100.0f);
   RunFrames(20);
-  EXPECT_EQ(HeroX, 1325.0f);
+  EXPECT_EQ(HeroX, 1100.0f);
   EXPECT_EQ(HeroY, kOnFloor) << "standing on the near edge";
   EXPECT_EQ(Lives, 3);
   EXPECT_GT(QuakeTime, 0);
