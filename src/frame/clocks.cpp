@@ -12,7 +12,7 @@
 int32_t TickPlayTime() {
   const int32_t now = pf::MilliSecs();
   if (Statistics[0] < now) {
-    Statistics[1] += 1;
+    Statistics[1] = pf::AddSat(Statistics[1], 1);
     Statistics[0] = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(now) + 1000,
                                                             std::numeric_limits<int32_t>::max()));
   }
@@ -27,7 +27,7 @@ int32_t TickGameClock() {
   }
   if (GameMinute > 59) {
     GameMinute = 0;
-    GameHour += 1;
+    GameHour = pf::AddSat(GameHour, 1);
   }
   if (GameHour > 23) GameHour = 0;
   return 0;

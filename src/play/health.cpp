@@ -135,12 +135,12 @@ void AdjustRating(int32_t result) {
   SetScreen("rating");
   if (result == kResultLose) {
     RatingLines[0] = GetText(11, "other");
-    Statistics[3] += 1;
+    Statistics[3] = pf::AddSat(Statistics[3], 1);
   } else if (result == kResultDraw) {
     RatingLines[0] = GetText(12, "other");
   } else {
     RatingLines[0] = GetText(13, "other");
-    Statistics[2] += 1;
+    Statistics[2] = pf::AddSat(Statistics[2], 1);
   }
   int64_t delta = static_cast<int64_t>(zone->id) * result;
   if (result == kResultLose && Rating + delta < 0) delta = -static_cast<int64_t>(Rating);

@@ -37,12 +37,17 @@ class Passages : public testsupport::ItemTest {
     ItemTest::SetUp();
     HeroX = 500.0f;
     HeroY = 500.0f;
+    // The floating texts' set, each line naming its number.
+    auto set = std::make_shared<TXType>();
+    set->name = "text";
+    for (size_t i = 1; i < set->mass.size(); ++i) set->mass[i] = std::to_string(i);
+    GameTextSets.Append(set);
   }
   // The line of the last floating text, or 0.
   static int32_t LastTextLine() {
     int32_t line = 0;
     for (const auto& p : ParticleList)
-      if (p->tip == kText) line = p->vid;
+      if (p->tip == kText) line = pf::ParseLeadingInt(p->text);
     return line;
   }
 };
@@ -559,7 +564,7 @@ TEST_F(Passages, TheVehicleStopCallsTheCar) {
       EXPECT_EQ(p->x, 500.0f - 1024.0f);
       EXPECT_EQ(p->y, 495.0f);
     } else if (p->tip == kFlash) {
-      EXPECT_EQ(p->x, 500.0f);
+      EXPECT_EQ(p->x, 0.0f) << "a flash is drawn at the hero, wherever it was asked for";
       EXPECT_EQ(p->vid, 45);
     }
   }

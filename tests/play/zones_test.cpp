@@ -577,9 +577,10 @@ TEST_F(Zones, GeneratorMakesAnEnemyAndStarsEvery251FramesWhileFewerThan5OfItsSlo
   EXPECT_EQ(e->x, 600.0f);
   EXPECT_EQ(e->y, 300.0f);
   EXPECT_EQ(e->hp, 3);
+  // Within 15 of the zone, and a sparkle spreads by up to 10 more itself.
   for (const auto& p : ParticleList) {
-    EXPECT_GE(p->x, 585.0f);
-    EXPECT_LE(p->x, 615.0f);
+    EXPECT_GE(p->x, 575.0f);
+    EXPECT_LE(p->x, 625.0f);
   }
   AddEnemy(5, 0.0f, 0.0f);  // another slot does not count
   AddEnemy(4, 0.0f, 0.0f);

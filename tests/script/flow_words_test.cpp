@@ -11,6 +11,7 @@
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
+#include "frame/text_sets.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
@@ -317,11 +318,11 @@ TEST_F(FlowWords, TalkAndTextSpawnTheirParticles) {
   EXPECT_EQ(ps[0]->tip, 47);
   EXPECT_EQ(ps[0]->x, 100.0f);
   EXPECT_EQ(ps[0]->y, 200.0f);
-  EXPECT_EQ(ps[0]->vid, -3);
-  EXPECT_EQ(ps[0]->text, "talk");
+  EXPECT_EQ(ps[0]->text, GetText(-3, "talk")) << "the world's talk line 3";
+  EXPECT_FALSE(ps[0]->text.empty());
   EXPECT_EQ(ps[1]->tip, 45);
   EXPECT_EQ(ps[1]->x, static_cast<float>(static_cast<int32_t>(HeroX)));
-  EXPECT_EQ(ps[1]->vid, -3);
+  EXPECT_EQ(ps[1]->text, GetText(-3, "talk"));
 }
 
 TEST_F(FlowWords, HitTalkLetsTheFirstTouchedSpeakerSpeakOnAUseHit) {
@@ -360,8 +361,8 @@ TEST_F(FlowWords, HitTalkLetsTheFirstTouchedSpeakerSpeakOnAUseHit) {
   EXPECT_EQ(ps[0]->tip, 47);
   EXPECT_EQ(ps[0]->x, 500.0f);
   EXPECT_EQ(ps[0]->y, 594.0f);
-  EXPECT_EQ(ps[0]->vid, -9);
-  EXPECT_EQ(ps[0]->text, "talk");
+  EXPECT_EQ(ps[0]->text, GetText(-9, "talk"));
+  EXPECT_FALSE(ps[0]->text.empty());
   EXPECT_EQ(HitUse, 0);
 
   // Nobody touched: the hit is left for other words.

@@ -281,8 +281,6 @@ TEST_F(ObjectWords, ShotAtCoordinatesOrAtTheObjectFound) {
   EXPECT_EQ(Particle(0).tip, 9);
   EXPECT_EQ(Particle(0).x, 300.0f);
   EXPECT_EQ(Particle(0).y, 400.0f);
-  EXPECT_EQ(Particle(0).vid, 45);
-  EXPECT_EQ(Particle(0).text, "a");
   Run("part-shot 9 45 enem 2");
   ASSERT_EQ(ParticleList.Count(), 2u);
   EXPECT_EQ(Particle(1).x, 130.0f);

@@ -75,11 +75,14 @@ TEST_F(HudInPlay, WalkingRightFromTheStart) {
   EXPECT_FLOAT_EQ(arrow[0].x, 984.0f);
   EXPECT_NEAR(std::fmod(arrow[0].rotation + 360.0f, 360.0f), 90.0f, 2.0f);
 
-  // "Level 1": six glyphs on the caption's line, the last one the digit.
-  const auto caption = GlyphsOnLine(740.0f);
-  ASSERT_EQ(caption.size(), 6u);
-  EXPECT_EQ(caption.back().frame, 28);
-  EXPECT_FLOAT_EQ(caption.back().scaleX, 0.75f);
+  // The level's script names the area ("area-text 1 talk"): "Meadow path",
+  // ten glyphs on the caption's line at its scale, the last one an "h".
+  std::vector<hl::DrawCall> caption;
+  for (const hl::DrawCall& g : GlyphsOnLine(740.0f))
+    if (g.scaleX == 0.75f) caption.push_back(g);
+  ASSERT_EQ(caption.size(), 10u);
+  EXPECT_EQ(caption.front().frame, 13);
+  EXPECT_EQ(caption.back().frame, 8);
 }
 
 TEST_F(HudInPlay, WorldMapShowsItsTitleAndTheLabelOfThePath) {
