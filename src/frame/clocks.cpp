@@ -12,7 +12,7 @@
 int32_t TickPlayTime() {
   const int32_t now = pf::MilliSecs();
   if (Statistics[0] < now) {
-    Statistics[1] = pf::SatAdd(Statistics[1], 1);
+    Statistics[1] = pf::AddSat(Statistics[1], 1);
     Statistics[0] = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(now) + 1000,
                                                             std::numeric_limits<int32_t>::max()));
   }
@@ -23,11 +23,11 @@ int32_t TickGameClock() {
   const int32_t now = pf::MilliSecs();
   if (static_cast<int64_t>(ClockStamp) + 500 <= now) {
     ClockStamp = now;
-    GameMinute = pf::SatAdd(GameMinute, 1);
+    GameMinute = pf::AddSat(GameMinute, 1);
   }
   if (GameMinute > 59) {
     GameMinute = 0;
-    GameHour = pf::SatAdd(GameHour, 1);
+    GameHour = pf::AddSat(GameHour, 1);
   }
   if (GameHour > 23) GameHour = 0;
   return 0;

@@ -5,6 +5,7 @@
 #include "play/hero_animation.h"
 #include "play/particles.h"
 #include "script/runners.h"
+#include "ui/hud.h"
 #include "ui/level_drawing.h"
 #include "world/options_file.h"
 #include "world/world_loader.h"
@@ -133,8 +134,10 @@ void ResetGameState() {
   LastFootFrame = 0;
   EyesBlinkCounter = 0;
   EyesBlinkLimit = 0;
+  ResetHudState();
   ResetBuiltinImages();
   LoadProgress = 0;
   BlobCount = 0;
   PickupsPending = 0;
+  ParticleHeroBox = nullptr;
 }

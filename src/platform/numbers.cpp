@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -54,11 +55,12 @@ int32_t ToInt(double v) {
 
 int32_t ToInt(float v) { return ToInt(static_cast<double>(v)); }
 
-int32_t SatAdd(int32_t a, int32_t b) {
-  int32_t sum = 0;
-  if (__builtin_add_overflow(a, b, &sum))
-    return b > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-  return sum;
+int32_t AddSat(int32_t value, int64_t delta) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  // Held first, so the sum itself cannot leave the 64-bit range.
+  const int64_t d = std::clamp<int64_t>(delta, kMin - kMax, kMax - kMin);
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + d, kMin, kMax));
 }
 
 int32_t ParseLeadingInt(std::string_view s) {

@@ -14,6 +14,10 @@ float ATan2D(float y, float x);  // arc tangent of y over x, in degrees
 int32_t ToInt(float v);
 int32_t ToInt(double v);
 
+// value + delta, held at the int32 range instead of wrapping: counters that
+// scripts and saves may set to the limits change only through this.
+int32_t AddSat(int32_t value, int64_t delta);
+
 // The leading integer of a text (optional blanks, sign, digits); 0 when there
 // is none; saturates.
 int32_t ParseLeadingInt(std::string_view s);
@@ -22,9 +26,5 @@ int32_t ParseLeadingInt(std::string_view s);
 float ParseLeadingFloat(std::string_view s);
 
 int Sgn(float v);
-
-// a + b held at the int32 range instead of overflowing: counters that a save
-// file or a script may put at a limit stay there.
-int32_t SatAdd(int32_t a, int32_t b);
 
 }  // namespace pf

@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// Picks up the bag under a hero who carries none, taking the use-key press
+// of this frame before any other item sees it.
+int32_t PickUpBag();
 // Shows hidden things near the hero.
 int32_t RevealHiddenThings();
 // Throws the carried bag when the use key asks for it.

@@ -8,13 +8,12 @@
 #include "platform/random.h"
 #include "play/particles.h"
 
-namespace {
-
-// The picture of wall tile `tip`, or an empty one for a tip out of range.
 pf::Picture WallPicture(int32_t tip) {
   const pf::Picture* p = ElementAt(ImageLib[1], tip);
   return p ? *p : pf::Picture();
 }
+
+namespace {
 
 int32_t TileClassOf(int32_t tip) {
   const int32_t* k = ElementAt(TileKinds, tip);
@@ -43,7 +42,7 @@ void BreakWall(const std::shared_ptr<WType>& w) {
   PlaySfx("crush", 0);
   SpawnParticle(52, pf::ToInt(HeroX + (w->x - HeroX) * 0.5f), pf::ToInt(HeroY + (w->y - HeroY) * 0.5f), 0,
                 "");
-  if (TvMode == 0) Score += 100;
+  if (TvMode == 0) Score = pf::AddSat(Score, 100);
   HeroSX = 0.0f;
   HeroNSX = static_cast<float>(GetPushAwaySpeed(pf::ToInt(HeroX), pf::ToInt(w->x), 0, 0));
   HeroSY = static_cast<float>(GetPushAwaySpeed(pf::ToInt(HeroY), pf::ToInt(w->y), 0, 0));

@@ -38,6 +38,9 @@ inline bool BoxesTouch(const TouchBox& a, const TouchBox& b) {
 }
 
 
+// The picture of wall tile `tip`, or an empty one for a tip out of range.
+pf::Picture WallPicture(int32_t tip);
+
 // Tests `image` at (x, y) against WallList in list order and reports the
 // first wall that counts: 0 none, 1 solid, 2 a one-way platform or a
 // crumbling wall. `dy` is the mover's vertical speed: pass it untruncated,

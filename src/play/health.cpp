@@ -33,7 +33,7 @@ void StartDeath() {
   RoadSpeed = 0.0f;
   HeroGrab = 0;
   CarriedBag = -1;
-  Lives = pf::SatAdd(Lives, -1);
+  Lives = pf::AddSat(Lives, -1);
   HeroState = kHeroAbsent;
   ChangeHeroHealth(kFullHealth, 30);
   for (int i = 0; i < 55; ++i) {
@@ -135,12 +135,12 @@ void AdjustRating(int32_t result) {
   SetScreen("rating");
   if (result == kResultLose) {
     RatingLines[0] = GetText(11, "other");
-    Statistics[3] = pf::SatAdd(Statistics[3], 1);
+    Statistics[3] = pf::AddSat(Statistics[3], 1);
   } else if (result == kResultDraw) {
     RatingLines[0] = GetText(12, "other");
   } else {
     RatingLines[0] = GetText(13, "other");
-    Statistics[2] = pf::SatAdd(Statistics[2], 1);
+    Statistics[2] = pf::AddSat(Statistics[2], 1);
   }
   int64_t delta = static_cast<int64_t>(zone->id) * result;
   if (result == kResultLose && Rating + delta < 0) delta = -static_cast<int64_t>(Rating);
@@ -155,7 +155,7 @@ void LimitCounters() {
   if (Lives > 99) Lives = 99;
   if (Treasure > 99) {
     Treasure = 0;
-    Lives = pf::SatAdd(Lives, 1);
+    Lives = pf::AddSat(Lives, 1);
     PlaySfx("1 up", 0);
     SpawnParticle(45, pf::ToInt(HeroX), pf::ToInt(HeroY), 5, "text");
   }

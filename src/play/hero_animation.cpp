@@ -21,8 +21,6 @@ int32_t LastFootFrame = 0;
 namespace {
 
 constexpr int32_t kKindLock = 38;
-constexpr int32_t kParticleFlash = 0;
-constexpr int32_t kParticleFootDust = 3;
 
 // The frame count of animation row anim; 0 for a row outside the table.
 int32_t FrameCountOf(int32_t anim) {

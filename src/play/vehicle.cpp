@@ -8,6 +8,9 @@ int32_t EnterLeaveVehicle(int32_t enter, int32_t vehicle, int32_t /*x*/, int32_t
   return 0;
 }
 
+// Until the vehicle module lands, the car does not come.
+int32_t CallVehicle() { return 0; }
+
 // Until this module lands, the per-frame update does nothing.
 int32_t UpdateVehicleControls() { return 0; }
 int32_t MoveVehicle() { return 0; }

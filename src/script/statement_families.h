@@ -10,6 +10,13 @@
 std::span<const StatementRow> ControlStatementRows();
 // The words that read and write the game's global variables.
 std::span<const StatementRow> VariableStatementRows();
+// The words of the enemies, the boss bar and the subjects.
+std::span<const StatementRow> ActorStatementRows();
+// The words of the items, walls, back tiles, particles, groups and movers,
+// and the lookups.
+std::span<const StatementRow> ObjectStatementRows();
+// Drawing, texts, mouse steering and the course of play.
+std::span<const StatementRow> FlowStatementRows();
 
 // The prefix forms: "l-" + n (script local n) and "g-" + n (variable n of the
 // loaded world), each a full assignment.

@@ -12,6 +12,9 @@ using StatementFamily = std::span<const StatementRow> (*)();
 constexpr StatementFamily kStatementFamilies[] = {
     &ControlStatementRows,
     &VariableStatementRows,
+    &ActorStatementRows,
+    &ObjectStatementRows,
+    &FlowStatementRows,
 };
 
 using StatementTable = std::unordered_map<std::string_view, StatementHandler>;

@@ -11,6 +11,7 @@
 #include "script/lookup.h"
 #include "script/operators.h"
 #include "script/statement_families.h"
+#include "script/statement_forms.h"
 #include "script/tokens.h"
 
 int32_t Know = 0;
@@ -19,24 +20,6 @@ namespace {
 
 constexpr int32_t kFrozenHeroState = 7;
 constexpr int32_t kHiddenHeroState = 1;
-
-// Stores an assignment's result: integers truncated toward zero (saturating);
-// a division by zero keeps the target as it was.
-void Store(int32_t& target, std::optional<float> value) {
-  if (value) target = pf::ToInt(*value);
-}
-void Store(float& target, std::optional<float> value) {
-  if (value) target = *value;
-}
-
-float Current(int32_t v) { return static_cast<float>(v); }
-float Current(float v) { return v; }
-
-// The full assignment: W w2 w3 w4 w5.
-template <typename T>
-void Assign(T& target, const StatementArgs& a) {
-  Store(target, ApplyAssignOpChecked(Current(target), a.w2, a.w3, a.w4, a.w5));
-}
 
 template <auto* Var>
 int32_t AssignVariable(const StatementArgs& a) {
@@ -56,7 +39,7 @@ int32_t HeroHide(const StatementArgs& a) {
 int32_t HeroKeysWord(const StatementArgs& a) {
   int32_t* keys = ElementAt(HeroKeys, TokenInt(a.w2));
   if (keys == nullptr) return 0;
-  Store(*keys, ApplyAssignOpChecked(Current(*keys), a.w3, a.w4, "", ""));
+  AssignKeyed(*keys, a.w3, a.w4);
   return 0;
 }
 

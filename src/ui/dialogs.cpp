@@ -28,13 +28,13 @@ constexpr int32_t kMaxMessageLines = 9;
 constexpr int32_t kMessageQuietMs = 400;
 
 // a + b held to the int32 range: points come from scripts and particles.
-int32_t AddSaturated(int64_t a, int64_t b) {
+int32_t AddSat(int64_t a, int64_t b) {
   return static_cast<int32_t>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
 }
 
 // The width of a bubble for a longest line of n characters.
 int32_t BubbleWidth(size_t n) {
-  return AddSaturated(12 * static_cast<int64_t>(std::min<size_t>(n, INT32_MAX)), 10);
+  return AddSat(12 * static_cast<int64_t>(std::min<size_t>(n, INT32_MAX)), 10);
 }
 
 void FlushInput() {
@@ -234,7 +234,7 @@ ScriptMessageLayout LayoutScriptMessage(const std::string& text, int32_t x, int3
     longest = std::max(longest, box.lines[static_cast<size_t>(i)].size());
   box.w = BubbleWidth(longest);
   box.h = 20 * box.count;
-  box.bx = AddSaturated(x, 40);
+  box.bx = AddSat(x, 40);
   box.by = pf::ToInt(static_cast<float>(y) -
                      (static_cast<float>(box.count) * 0.5f * 20.0f + 50.0f));
   // Inside the view (world points), 10 pixels from its edges.
@@ -248,7 +248,7 @@ ScriptMessageLayout LayoutScriptMessage(const std::string& text, int32_t x, int3
   if (static_cast<float>(box.by) - hh < CameraY) box.by = pf::ToInt(hh + CameraY + 10.0f);
   if (static_cast<float>(box.by) + hh > CameraY + viewH)
     box.by = pf::ToInt(CameraY + viewH - hh - 10.0f);
-  box.tail = box.bx < AddSaturated(x, 40) ? -1 : 1;
+  box.tail = box.bx < AddSat(x, 40) ? -1 : 1;
   return box;
 }
 
@@ -296,8 +296,8 @@ int32_t ShowScriptMessage(int32_t textIndex, const std::string& text, int32_t x,
 }
 
 int32_t DrawSpeechBubble(const std::string& text, int32_t x, int32_t y, float alpha) {
-  const int32_t bx = AddSaturated(x, 40);
-  const int32_t by = AddSaturated(y, -60);
+  const int32_t bx = AddSat(x, 40);
+  const int32_t by = AddSat(y, -60);
   const int32_t w = BubbleWidth(text.size());
   const int32_t h = 20;
   const float cx = static_cast<float>(bx) - CameraX;

@@ -20,6 +20,7 @@
 #include "ui/hud.h"
 #include "ui/key_glyphs.h"
 #include "ui/object_pictures.h"
+#include "ui/picture_banks.h"
 #include "ui/world_map_overlay.h"
 
 int32_t EyesBlinkCounter = 0;
@@ -38,13 +39,6 @@ constexpr float kTrainWrap = 1024.0f, kLiftWrap = 768.0f;
 constexpr int32_t kWaveStep = 256;
 
 float Ms() { return static_cast<float>(pf::MilliSecs()); }
-
-// Element i of a picture bank, or an empty picture when i is out of range.
-template <typename Bank>
-pf::Picture PictureOf(const Bank& bank, int32_t i) {
-  return (i >= 0 && static_cast<size_t>(i) < bank.size()) ? bank[static_cast<size_t>(i)]
-                                                          : pf::Picture();
-}
 
 void RestoreTint() { pf::SetColor(TintRed, TintGreen, TintBlue); }
 

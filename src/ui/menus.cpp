@@ -255,6 +255,15 @@ int32_t UpdateOptionsScreen() { return 0; }
 int32_t UpdateCupsScreen() { return 0; }
 int32_t UpdateMagicRoomScreen() { return 0; }
 int32_t DrawGameOver() { return 0; }
-int32_t UpdateCutsceneScreen() { return 0; }
 int32_t UpdateRatingScreen() { return 0; }
-int32_t UpdateHelpScreen() { return 0; }
+
+// Until their pictures are drawn, the cutscene and help screens only wait for
+// the key that takes the player back to the game.
+int32_t UpdateCutsceneScreen() {
+  if (PollAnyKey(0)) SetScreen("game");
+  return 0;
+}
+int32_t UpdateHelpScreen() {
+  if (PollAnyKey(0)) SetScreen("game");
+  return 0;
+}

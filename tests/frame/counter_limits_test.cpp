@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/game_state.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "script/runners.h"
 #include "support/demo_fixture.h"
@@ -96,7 +97,10 @@ TEST_F(CounterLimits, HostileValuesHoldAtTheirLimits) {
     TearDown();
     SetUp();
     StartDemoLevel(1);
+    ScriptSkip = 0;  // the lines run as a script's own would
     c.set();
+    // The next game minute is due in the next frame, the step that overflowed.
+    ClockStamp = pf::MilliSecs() - 500;
     RunFrames(30);
     c.early();
     RunFrames(570);

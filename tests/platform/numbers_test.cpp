@@ -109,3 +109,26 @@ TEST(Numbers, Sgn) {
   EXPECT_EQ(pf::Sgn(kNaN), 0);
   EXPECT_EQ(pf::Sgn(-kInf), -1);
 }
+
+TEST(Numbers, AddSatHoldsAtTheInt32Limits) {
+  struct Case {
+    int32_t value;
+    int64_t delta;
+    int32_t sum;
+  };
+  const Case cases[] = {
+      {5, 3, 8},
+      {5, -8, -3},
+      {kMax - 10, 25000, kMax},
+      {kMax, 1, kMax},
+      {kMax, -1, kMax - 1},
+      {kMin, -1, kMin},
+      {kMin, 1, kMin + 1},
+      {kMin + 5, -10, kMin},
+      {kMax, std::numeric_limits<int64_t>::min(), kMin},
+      {kMin, std::numeric_limits<int64_t>::max(), kMax},
+      {0, int64_t{kMax} * 4, kMax},
+      {-7, 0, -7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pf::AddSat(c.value, c.delta), c.sum) << c.value << " + " << c.delta;
+}

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "frame/clocks.h"
 #include "frame/game_state.h"
 #include "platform/clock.h"
+#include "play/collision.h"
 #include "play/health.h"
 #include "play/hero_controls.h"
 #include "support/hero_fixture.h"
@@ -238,6 +241,28 @@ TEST_F(Health, CountersAndTheQuake) {
   TickQuake();
   TickQuake();
   EXPECT_EQ(QuakeTime, 0);
+}
+
+// Scripts and saves can put the counters at the int32 limits; the game's own
+// changes hold there instead of wrapping.
+TEST_F(Health, CountersAtTheLimitsHold) {
+  Lives = std::numeric_limits<int32_t>::min();
+  StartTransition(1, kTransitionDeath);
+  EXPECT_EQ(Lives, std::numeric_limits<int32_t>::min());
+
+  GameMinute = std::numeric_limits<int32_t>::max();
+  GameHour = 3;
+  ClockStamp = 0;
+  TickGameClock();
+  EXPECT_EQ(GameMinute, 0) << "held at the limit, then past 59";
+  EXPECT_EQ(GameHour, 4);
+
+  Score = std::numeric_limits<int32_t>::max() - 50;
+  SkillChi = 1;
+  testsupport::AddWall(testsupport::kBreakableTile, 300.0f, 0.0f);
+  CollideWithWalls(HeroCollisionImage, 300, 0, 0.0f, 8, 1);
+  EXPECT_TRUE(WallList.Empty()) << "the wall broke";
+  EXPECT_EQ(Score, std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

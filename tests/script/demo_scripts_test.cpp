@@ -5,17 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "frame/game_state.h"
+#include "frame/text_sets.h"
+#include "platform/clock.h"
+#include "platform/gfx.h"
+#include "platform/headless.h"
 #include "levelkit.h"
 #include "script/conditions.h"
 #include "script/statements.h"
 #include "support/demo_fixture.h"
+#include "support/world_fixture.h"
+#include "world/area.h"
 #include "world/level_file.h"
 
 namespace {
@@ -35,7 +44,7 @@ constexpr float kOnRow825 = 777.75f;
 const std::map<int32_t, std::vector<std::string>> kPlayBlocks = {
     {1, {"gap-bonus", "pouch-ledge", "pouch-planks", "pouch-crates", "pouches-life"}},
     {2, {"shrine"}},
-    {3, {"wind", "summit"}},
+    {3, {"wind", "summit", "bird", "boss"}},
 };
 
 std::string ReadSource(int32_t level) {
@@ -94,35 +103,75 @@ class DemoScripts : public DemoGameTest {
   }
 };
 
-// A word that the script core does not have does nothing, silently: the
-// play scripts must use only words it has, and close every "if".
-TEST_F(DemoScripts, UseOnlyWordsTheScriptCoreHas) {
-  for (const auto& [level, labels] : kPlayBlocks) {
-    const levelkit::Level source = levelkit::ParseLevelText(ReadSource(level));
-    for (const std::string& label : labels) {
-      SCOPED_TRACE("level " + std::to_string(level) + ", " + label);
-      auto block = std::find_if(source.scripts.records.begin(), source.scripts.records.end(),
-                                [&](const levelkit::Script& s) { return s.label == label; });
-      ASSERT_NE(block, source.scripts.records.end());
-      int open = 0;
-      for (const std::string& line : block->lines) {
-        if (line.empty()) continue;
-        const std::vector<std::string> w = Words(line);
-        if (w[0] == "end") {
-          EXPECT_TRUE(w.size() >= 2 && w[1] == "if") << line;
-          --open;
-          continue;
-        }
-        EXPECT_TRUE(IsStatementWord(w[0]) || IsPrefixForm(w[0])) << line;
-        if (w[0] == "if") {
-          ASSERT_GE(w.size(), 2u) << line;
-          EXPECT_TRUE(IsConditionWord(w[1]) || IsPrefixForm(w[1])) << line;
-          ++open;
-        }
-      }
-      EXPECT_EQ(open, 0) << "every if has its end if";
+// Checks the lines of one script: every line begins with a statement word
+// (or a prefix form), every "if" names a condition and has its "end if".
+void CheckScriptLines(const std::vector<std::string>& lines) {
+  int open = 0;
+  for (std::string line : lines) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    const std::vector<std::string> w = Words(line);
+    if (w[0] == "end") {
+      EXPECT_TRUE(w.size() >= 2 && w[1] == "if") << line;
+      --open;
+      continue;
+    }
+    EXPECT_TRUE(IsStatementWord(w[0]) || IsPrefixForm(w[0]))
+        << "unknown word: " << line;
+    if (w[0] == "if") {
+      ASSERT_GE(w.size(), 2u) << line;
+      EXPECT_TRUE(IsConditionWord(w[1]) || IsPrefixForm(w[1])) << line;
+      ++open;
     }
   }
+  EXPECT_EQ(open, 0) << "every if has its end if";
+}
+
+std::vector<std::string> FileLines(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// A word that the script core does not have does nothing, silently: every
+// block of every demo level and every script file of the demo world and of
+// the cups must use only words the language has, and close every "if".
+TEST_F(DemoScripts, UseOnlyWordsTheScriptCoreHas) {
+  namespace fs = std::filesystem;
+  int blocks = 0;
+  for (const auto& entry : fs::directory_iterator(DemoWorldSource() / "level")) {
+    if (entry.path().extension() != ".txt") continue;
+    const int32_t level = std::stoi(entry.path().stem().string());
+    const levelkit::Level source = levelkit::ParseLevelText(ReadSource(level));
+    for (const levelkit::Script& block : source.scripts.records) {
+      if (block.label.rfind("art", 0) == 0 || block.label.rfind("init", 0) == 0) continue;
+      SCOPED_TRACE("level " + std::to_string(level) + ", " + block.label);
+      CheckScriptLines(std::vector<std::string>(block.lines.begin(), block.lines.end()));
+      ++blocks;
+    }
+  }
+  for (const auto& [level, labels] : kPlayBlocks) {
+    const levelkit::Level source = levelkit::ParseLevelText(ReadSource(level));
+    for (const std::string& label : labels)
+      EXPECT_TRUE(std::any_of(source.scripts.records.begin(), source.scripts.records.end(),
+                              [&](const levelkit::Script& s) { return s.label == label; }))
+          << "level " << level << " has " << label;
+  }
+  EXPECT_GT(blocks, 10);
+
+  int files = 0;
+  const fs::path folders[] = {DemoWorldSource() / "bin", DemoWorldSource() / "item",
+                              DemoWorldSource().parent_path().parent_path() / "cup"};
+  for (const fs::path& folder : folders) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".sss") continue;
+      SCOPED_TRACE(entry.path().string());
+      CheckScriptLines(FileLines(entry.path()));
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 30);
 }
 
 // Level 1: past the gap in the meadow floor (x 750..850), 250 points, once.
@@ -264,6 +313,175 @@ TEST_F(DemoScripts, SummitRaisesTheJumpForAHeroHoldingUseOnTop) {
 
   LoadLevel(3);
   EXPECT_EQ(HeroJumpSpeed, 6.0f);
+}
+
+// Level 3: entering the den sets up the boss bar for the boss of slot 5.
+TEST_F(DemoScripts, DenSetsUpTheBossBar) {
+  StartDemoLevel(3);
+  RunFrames(5);
+  EXPECT_EQ(BossKind, 0);
+  EXPECT_TRUE(HasBlock("boss"));
+  PlaceHero(-600.0f, kOnFloor);
+  RunFrames(1);
+  EXPECT_EQ(BossPlace[5], 1);
+  EXPECT_EQ(BossKind, 5);
+  EXPECT_EQ(BossMax[5], 5);
+  EXPECT_EQ(BossHp, 5);
+  EXPECT_EQ(BossName[5], "Old Thornback");
+  EXPECT_FALSE(HasBlock("boss"));
+}
+
+// The banner tiles of level 3 at the summit's teleport point.
+size_t SummitBanners(ObjectList<BType>& list) {
+  size_t n = 0;
+  for (const auto& b : list) n += (b->tip == 14 && b->x == 950.0f && b->y == 750.0f) ? 1 : 0;
+  return n;
+}
+size_t SummitBannerRecords() {
+  size_t n = 0;
+  for (const auto& r : BackRecordList) n += (r->tip == 14 && r->x == 950 && r->Area == 1) ? 1 : 0;
+  return n;
+}
+
+// Level 3: use held on the summit also plants the den's banner there, once;
+// it is recorded, so it is back after a visit to the den.
+TEST_F(DemoScripts, SummitPlantsABannerThatStays) {
+  gameFolder.Write("world/0/btile/14.png", testsupport::PngBytes(40, 60));
+  StartDemoLevel(3);
+  ASSERT_TRUE(ImageLib[2][14]) << "the den's banner is loaded with the level";
+  PlaceHero(950.0f, kOnRow825);
+  RunFrames(5);
+  EXPECT_EQ(SummitBanners(BackList), 0u);
+
+  Hold(KeyUse);
+  RunFrames(1);
+  EXPECT_EQ(SummitBanners(BackList), 1u);
+  EXPECT_EQ(SummitBannerRecords(), 1u);
+  size_t drawn = 0;
+  for (const auto& c : pf::headless::CurrentFrame())
+    drawn += c.picture == ImageLib[2][14] ? 1 : 0;
+  EXPECT_EQ(drawn, 1u) << "drawn in the frame it was planted";
+  RunFrames(10);
+  Release(KeyUse);
+  EXPECT_EQ(SummitBannerRecords(), 1u) << "planted once";
+
+  PlaceHero(-600.0f, kOnFloor);
+  RunFrames(2);
+  EXPECT_EQ(SummitBanners(BackList), 0u);
+  PlaceHero(950.0f, kOnRow825);
+  RunFrames(1);
+  EXPECT_EQ(SummitBanners(BackList), 1u);
+}
+
+const SbType* Bird() {
+  for (const auto& s : SubjectList)
+    if (s->name == "bird") return s.get();
+  return nullptr;
+}
+
+// Level 3: the bird flies up while the hero walks beneath it (its own
+// flight follows him too, so only the rise is pinned) and is back on its
+// perch once he is far away.
+TEST_F(DemoScripts, BirdFliesUpFromTheHeroAndReturnsToItsPerch) {
+  StartDemoLevel(3);
+  const SbType* bird = Bird();
+  ASSERT_NE(bird, nullptr);
+  PlaceHero(700.0f, kOnFloor);
+  RunFrames(1);
+  const float before = bird->y;
+  RunFrames(9);
+  EXPECT_LT(bird->y, before - 2.0f) << "the script lifts it 2 a frame against its own flight";
+  PlaceHero(1700.0f, kOnFloor);
+  RunFrames(1);
+  EXPECT_EQ(bird->x, 700.0f);
+  EXPECT_EQ(bird->y, 600.0f);
+}
+
+// Level 1 opens with its cutscene in the first frame; a key takes the
+// player back to the meadow, and the cutscene does not come again.
+TEST_F(DemoScripts, LevelOneOpensWithItsCutscene) {
+  LastWay = 0;
+  LoadLevel(1);
+  ScreenName = "game";
+  RunFrames(1);
+  EXPECT_EQ(ScreenName, "cutscene");
+  EXPECT_EQ(SceneFlags[1], 1);
+  LeaveCutscene();
+  EXPECT_EQ(ScreenName, "game");
+  RunFrames(30);
+  EXPECT_EQ(ScreenName, "game");
+  EXPECT_EQ(AreaText, "Meadow Path");
+}
+
+// The world's draw script: once the hero has gold, the coin of use slot 26
+// spins at the top right of the screen.
+TEST_F(DemoScripts, ACoinSpinsAtTheTopRightOnceTheHeroHasGold) {
+  OpenTestDisplay();
+  StartDemoLevel(1);
+  UIScale = 1.0f;  // 1024 x 768
+  const pf::Picture coin = pf::CreatePicture(24, 24, 6);
+  ImageLib[3][26] = coin;
+  UseMaxFrames[26] = 6;
+  auto coinCalls = [&] {
+    std::vector<pf::headless::DrawCall> out;
+    for (const auto& c : pf::headless::CurrentFrame())
+      if (c.picture == coin && c.x == 980.0f && c.y == 40.0f) out.push_back(c);
+    return out;
+  };
+  PlaceHero(250.0f, kOnFloor);
+  for (int i = 0; i < 5; ++i) {
+    RunFrames(1);
+    EXPECT_TRUE(coinCalls().empty());
+  }
+  ASSERT_EQ(Gold, 0);
+  PlaceHero(450.0f, kOnRow875);  // the ledge pouch
+  RunFrames(2);
+  ASSERT_EQ(Gold, 1);
+  for (int i = 0; i < 12; ++i) {
+    RunFrames(1);
+    const int32_t drawnAt = pf::MilliSecs() - 17;  // the clock during the frame
+    const int32_t f = static_cast<int32_t>(std::fmod(static_cast<float>(drawnAt) * 0.01f, 6.0f)) - 1;
+    const std::vector<pf::headless::DrawCall> calls = coinCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].frame, f < 0 ? 0 : f) << "at " << drawnAt;
+    EXPECT_EQ(calls[0].scaleX, 1.0f);
+  }
+}
+
+// Level 3: a hero who falls into the second gap of the ridge (x 1350..1450)
+// is put back on its near edge; the ground shakes; no life is lost.
+TEST_F(DemoScripts, TheRidgesSecondGapPutsAFallenHeroBack) {
+  StartDemoLevel(3);
+  PlaceHero(1400.0f, 900.0f);  // over the gap
+  int frames = 0;
+  while (QuakeTime == 0 && frames < 60) {
+    RunFrames(1);
+    ++frames;
+  }
+  EXPECT_GT(QuakeTime, 0);
+  EXPECT_EQ(HeroX, 1100.0f);
+  RunFrames(20);
+  EXPECT_EQ(HeroX, 1100.0f);
+  EXPECT_EQ(HeroY, kOnFloor) << "standing on the near edge";
+  EXPECT_EQ(Lives, 3);
+  EXPECT_GT(QuakeTime, 0);
+}
+
+// Level 2: the use key beside the villager makes him say talk line 9.
+TEST_F(DemoScripts, TheVillagerAnswersTheUseKey) {
+  StartDemoLevel(2);
+  PlaceHero(450.0f, kOnFloor);
+  RunFrames(5);
+  ParticleList.Clear();
+  Press(KeyUse);
+  int bubbles = 0;
+  for (const auto& p : ParticleList) {
+    if (p->tip != 47) continue;
+    ++bubbles;
+    EXPECT_EQ(p->text, GetText(-9, "talk"));
+    EXPECT_FALSE(p->text.empty());
+  }
+  EXPECT_EQ(bubbles, 1);
 }
 
 }  // namespace

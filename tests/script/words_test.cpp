@@ -25,9 +25,8 @@ const std::vector<std::string_view> kVariableStatementWords = {
     "d-jump", "max-oxid", "oxid", "water", "water-level", "wave-power", "know", "tv-mode",
     "game-min", "game-hour", "train", "lift", "back-sx", "back-sy"};
 
-// The words of the other statement families (enemies and subjects; items,
-// walls, backgrounds and particles; drawing, text and flow).
-const std::vector<std::string_view> kOtherStatementWords = {
+// The enemy, boss and subject words.
+const std::vector<std::string_view> kActorStatementWords = {
     "boss-name", "boss-place", "boss-max", "enem-tele", "enem-hide", "enem-eye", "enem-ai",
     "enem-hp", "all-enem-hp", "enem-shot", "enem-coll", "enem-tip", "enem-dir", "all-enem-dir",
     "enem-frame", "enem-del", "all-enem-del", "enem-freeze", "enem-new", "enem-on-num",
@@ -36,13 +35,19 @@ const std::vector<std::string_view> kOtherStatementWords = {
     "subj-ai", "subj-hp", "subj-shot", "subj-tohero", "subj-coll", "subj-anim", "subj-animsp",
     "subj-animtip", "subj-draw", "subj-dir", "subj-mass", "subj-maxs", "subj-del", "subj-new",
     "subj-on-num", "all-subj-on-num", "subj-all-move", "subj-ang", "subj-move", "subj-x",
-    "subj-y", "subj-backdraw",
+    "subj-y", "subj-backdraw"};
+
+// The item, wall, back-tile, particle, group, mover and lookup words.
+const std::vector<std::string_view> kObjectStatementWords = {
     "use-hide", "use-id", "use-fall", "use-tele", "use-del", "use-on-num", "all-use-on-num",
     "use-all-move", "use-move", "use-new", "use-area-del", "wall-hide", "wall-id", "wall-tele",
     "wall-del", "wall-fall", "wall-on-num", "all-wall-on-num", "wall-move", "wall-all-move",
     "back-del", "back-new", "back-on-num", "all-back-on-num", "back-all-move", "back-move",
     "part-del", "part-new-trig", "part-new", "part-shot", "part-all-move", "part-move",
-    "all-on-num", "speed-on", "move-on", "get-xy", "dist",
+    "all-on-num", "speed-on", "move-on", "get-xy", "dist"};
+
+// The drawing, text and flow words.
+const std::vector<std::string_view> kDrawingStatementWords = {
     "set-scale", "set-ang", "draw-subj", "draw-text", "draw-pro", "draw-enem", "draw-lib3",
     "draw-anim-lib3", "draw-packitem", "draw-pfx", "draw-cup", "draw-lock", "draw-keyz",
     "draw-superitem", "draw-bagage", "mouse-rotate", "mouse-walk", "hit-talk", "talk", "text",
@@ -83,18 +88,36 @@ const std::vector<std::string_view> kConditionWords = {
     "hero-no-stop", "hero-stop", "map-sign", "yes-no"};
 
 TEST(ScriptWords, ListsAreComplete) {
-  EXPECT_EQ(kVariableStatementWords.size() + kOtherStatementWords.size(), 197u);
+  EXPECT_EQ(kActorStatementWords.size(), 54u);
+  EXPECT_EQ(kObjectStatementWords.size(), 37u);
+  EXPECT_EQ(kVariableStatementWords.size() + kActorStatementWords.size() +
+                kObjectStatementWords.size() + kDrawingStatementWords.size(),
+            197u);
   EXPECT_EQ(kConditionWords.size(), 141u);
 }
 
-TEST(ScriptWords, EveryVariableStatementWordIsInTheTable) {
-  for (std::string_view w : kVariableStatementWords) EXPECT_TRUE(IsStatementWord(w)) << w;
+TEST(ScriptWords, StatementTablesHoldExactlyTheWordsOfTheLanguage) {
+  std::vector<std::string_view> expected = kVariableStatementWords;
+  for (const auto* family : {&kActorStatementWords, &kObjectStatementWords, &kDrawingStatementWords})
+    expected.insert(expected.end(), family->begin(), family->end());
+  for (std::string_view w : expected) EXPECT_TRUE(IsStatementWord(w)) << w;
+  std::vector<std::string_view> words = StatementWordList();
+  std::sort(words.begin(), words.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(words, expected);
+}
+
+TEST(ScriptWords, EveryEnemySubjectItemAndParticleWordIsInTheTable) {
+  for (std::string_view w : kActorStatementWords) EXPECT_TRUE(IsStatementWord(w)) << w;
+  for (std::string_view w : kObjectStatementWords) EXPECT_TRUE(IsStatementWord(w)) << w;
 }
 
 TEST(ScriptWords, StatementTablesHoldOnlyWordsOfTheLanguageOnce) {
   std::set<std::string_view> vocabulary(kVariableStatementWords.begin(),
                                         kVariableStatementWords.end());
-  vocabulary.insert(kOtherStatementWords.begin(), kOtherStatementWords.end());
+  vocabulary.insert(kActorStatementWords.begin(), kActorStatementWords.end());
+  vocabulary.insert(kObjectStatementWords.begin(), kObjectStatementWords.end());
+  vocabulary.insert(kDrawingStatementWords.begin(), kDrawingStatementWords.end());
   std::vector<std::string_view> words = StatementWordList();
   std::set<std::string_view> seen;
   for (std::string_view w : words) {

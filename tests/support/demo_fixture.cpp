@@ -41,10 +41,7 @@ fs::path DemoWorldSource() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "world" / "0";
 }
 
-void DemoGameTest::SetUp() {
-  GameTest::SetUp();
-  SetUpHeroWorld();
-  FillHeroAnimTable();
+void InstallDemoWorld(TempFolder& gameFolder) {
   for (const auto& entry : fs::recursive_directory_iterator(DemoWorldSource())) {
     if (!entry.is_regular_file()) continue;
     const fs::path rel = fs::relative(entry.path(), DemoWorldSource());
@@ -69,6 +66,13 @@ void DemoGameTest::SetUp() {
   LoadWorld(0);
 }
 
+void DemoGameTest::SetUp() {
+  GameTest::SetUp();
+  SetUpHeroWorld();
+  FillHeroAnimTable();
+  InstallDemoWorld(gameFolder);
+}
+
 void DemoGameTest::TearDown() {
   TearDownHeroWorld();
   GameTest::TearDown();
@@ -78,6 +82,19 @@ void DemoGameTest::StartDemoLevel(int32_t n) {
   LastWay = 0;
   LoadLevel(n);
   ScreenName = "game";
+  // A level that opens with a cutscene shows it in its first frame; the
+  // player presses a key and the level goes on.
+  RunFrames(1);
+  LeaveCutscene();
+  EXPECT_EQ(ScreenName, "game");
+}
+
+void DemoGameTest::LeaveCutscene() {
+  if (ScreenName != "cutscene") return;
+  constexpr int kSpaceKey = 32;
+  pf::headless::HoldKey(kSpaceKey);
+  for (int pass = 0; pass < 10 && ScreenName == "cutscene"; ++pass) RunOnePass();
+  pf::headless::ReleaseKey(kSpaceKey);
 }
 
 void DemoGameTest::Hold(int vk) { pf::headless::HoldKey(vk); }

@@ -19,15 +19,23 @@ namespace testsupport {
 // The source folder of the demo world (data/world/0).
 std::filesystem::path DemoWorldSource();
 
+// Writes world 0 into the game folder as the build assembles it (see above)
+// and loads it as the current world.
+void InstallDemoWorld(TempFolder& gameFolder);
+
 class DemoGameTest : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // Loads level n of the demo world as a new game does (three lives, no
-  // score), on the screen "game".
+  // score), on the screen "game", and runs its first frame (leaving the
+  // cutscene that level 1 opens with).
   void StartDemoLevel(int32_t n);
 
+  // On the screen "cutscene": presses a key as a player does until the game
+  // goes on.
+  static void LeaveCutscene();
   // Holds or lets go of a key from the next frame on.
   static void Hold(int vk);
   static void Release(int vk);

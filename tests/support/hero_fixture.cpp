@@ -53,6 +53,8 @@ void SetUpHeroWorld() {
 
   HeroCollisionImage = pf::CreatePicture(48, 60);
   SensorImage = pf::CreatePicture(10, 10);
+  RectBoxImage = pf::CreatePicture(50, 50);
+  JumpBoxImage = pf::CreatePicture(48, 24);
   ImageLib[1][kSolidTile] = pf::CreatePicture(50, 50);
   ImageLib[1][kBreakableTile] = pf::CreatePicture(50, 50);
   ImageLib[1][kOneWayTile] = pf::CreatePicture(50, 50);

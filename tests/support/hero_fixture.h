@@ -23,8 +23,9 @@ inline constexpr int32_t kOneWayTile = 3;
 // with the skills of a level start (jump speed 6.0, walking cap 1.64), full
 // health and three lives, keys on the arrows, the area 0..1024 x 0..1000,
 // the water far below, the clock at 100000 ms, the generator seeded with 1.
-// The hero's box is 48x60 and the probe 10x10, the sizes of the game's own
-// pictures draw\coll.bmp and draw\sensore.bmp.
+// The hero's box is 48x60, the probe 10x10, the walker's box 50x50 and the
+// platform box 48x24, the sizes of the game's own pictures draw\coll.bmp,
+// draw\sensore.bmp, draw\rect.bmp and draw\jump.bmp.
 void SetUpHeroWorld();
 void TearDownHeroWorld();
 

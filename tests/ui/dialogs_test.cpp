@@ -13,6 +13,7 @@
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "play/particles.h"
 #include "support/menu_fixture.h"
 
 namespace {
@@ -647,6 +648,20 @@ TEST_F(Message, ShowsATextSetLine) {
   Show(2, "other", 300, 400);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "quit?");
+}
+
+// The effects go on behind the box: a floating text rises a pixel a loop.
+TEST_F(Message, ParticlesMoveWhileTheBoxIsShown) {
+  SpawnParticle(45, 300, 400, 0, "up");
+  const auto text = ParticleList.Last();
+  OnEveryPoll([&](int) {
+    if (PollsSinceStart() == 30) hl::PressKey(kEnter);
+  });
+  const int before = hl::PresentCount();
+  Show(0, "hello", 300, 400);
+  const int loops = hl::PresentCount() - before;
+  EXPECT_GT(loops, 20);
+  EXPECT_EQ(text->y, 400.0f - static_cast<float>(loops));
 }
 
 TEST_F(Message, AMessageAskedWhileOneIsOpenReturnsAtOnce) {

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "ui/hud.h"
 #include "ui/key_glyphs.h"
 
 namespace {
@@ -502,6 +503,7 @@ TEST_F(LevelDrawing, CoinHintWritesTheNumberBySize) {
   TintGreen = 90;
   HintNumber = 1;
   HintAlpha = 1.0f;
+  AirBarX = -10;  // the air meter, out of sight, leaves the colour alone
   pf::SetManualTime(0);  // bob -3
   const float y = 500.0f - 116.0f - 50.0f - 3.0f;
   struct Case {
@@ -513,7 +515,10 @@ TEST_F(LevelDrawing, CoinHintWritesTheNumberBySize) {
     HintValue = c.value;
     hl::ClearRecording();
     DrawLevel();
-    const auto glyphs = CallsOf(FontImage);
+    // The glyphs on the hint's line (the head-up display writes its own).
+    std::vector<hl::DrawCall> glyphs;
+    for (const hl::DrawCall& g : CallsOf(FontImage))
+      if (std::fabs(g.y - y) < 1.0f) glyphs.push_back(g);
     ASSERT_EQ(glyphs.size(), c.xs.size()) << c.value;
     for (size_t i = 0; i < glyphs.size(); ++i) {
       EXPECT_FLOAT_EQ(glyphs[i].x, c.xs[i]) << c.value;

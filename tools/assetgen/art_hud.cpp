@@ -128,9 +128,9 @@ void BuildHud(Sink& s) {
     Paint p = P(pal::kWhite, 1.5f);
     Draw(c, Poly({2, 2, 2, 24, 8, 18, 13, 28, 17, 26, 12, 16, 20, 16}), p);
   }), kMaskBlack);
-  png("direct.png", Single(48, 32, [](Canvas& c) {
-    // Points left; the drawing rotation turns it toward the target.
-    Draw(c, Union(Poly({3, 16, 20, 3, 20, 29}), Box(32, 16, 13, 6, 2)), P(pal::kWhite, 2.5f));
+  png("direct.png", Single(32, 48, [](Canvas& c) {
+    // Points up; the drawing rotation turns it clockwise toward the target.
+    Draw(c, Union(Poly({16, 3, 29, 20, 3, 20}), Box(16, 32, 6, 13, 2)), P(pal::kWhite, 2.5f));
   }), kMaskBlack);
   for (int id = 0; id < 3; ++id) {
     Rgba col = KeyColour(id);

@@ -115,7 +115,7 @@ const std::vector<ManifestEntry> kManifest = {
     {"draw/health.png", Pic, 1, 4, 12, 'B', "health fill, stretched from x 58"},
     {"draw/boss.png", Pic, 1, 160, 33, 'B', "boss fill: stretched from x 875, so 100 % ends at 975"},
     {"draw/mouse.png", Pic, 1, 32, 32, 'B', "pointer, tip at (1, 1)"},
-    {"draw/direct.png", Pic, 1, 48, 32, 'B', "goal arrow pointing left (180 - angle turns it toward the target)"},
+    {"draw/direct.png", Pic, 1, 32, 48, 'B', "goal arrow pointing up (rotation 180 - atan2(dx, dy) turns it clockwise toward the target)"},
     {"use/lock1.png", Pic, 6, 74, 64, 'B', nullptr},
     {"use/lock2.png", Pic, 6, 74, 64, 'B', nullptr},
     {"use/lock3.png", Pic, 6, 74, 64, 'B', nullptr},

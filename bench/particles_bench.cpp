@@ -1,0 +1,94 @@
+// Particles on demo level 1: the whole game frame with 500 live effect
+// particles of mixed kinds, topped up every frame (counter "fps"), and the
+// particle pass alone over the same mix (counter "ns_per_step", the time of
+// one particle's step).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "frame/game_frame.h"
+#include "frame/game_state.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "play/particles.h"
+#include "support/demo_fixture.h"
+
+namespace {
+
+constexpr size_t kLiveParticles = 500;
+
+// Effects the game makes all the time: flashes and rings, sparkles, dust and
+// puffs, debris, stars and sparks, bubbles, rain, snow, splashes, texts.
+constexpr int32_t kMix[] = {0, 1, 2, 3, 4, 7, 11, 24, 25, 45, 48, 50, 51, 52, 54, 55, 56, 57, 58, 59, 63};
+
+// The demo world in play, outside a test run.
+class DemoLevel : public testsupport::DemoGameTest {
+ public:
+  void Start() {
+    SetUp();
+    StartDemoLevel(1);
+  }
+  void Stop() { TearDown(); }
+  void TestBody() override {}
+};
+
+void TopUp(int32_t& next) {
+  while (ParticleList.Count() < kLiveParticles) {
+    const int32_t kind = kMix[static_cast<size_t>(next++) % std::size(kMix)];
+    const int32_t x = pf::Rand(50, 1500);
+    const int32_t y = kind == 57 || kind == 58 ? pf::Rand(0, 400) : pf::Rand(600, 950);
+    SpawnParticle(kind, x, y, 0, kind == 45 ? "+10" : "");
+  }
+}
+
+void GameFrameWithParticles(benchmark::State& state) {
+  DemoLevel level;
+  level.Start();
+  Water = 940;  // the bubbles rise to a line, the drops fall into it
+  int32_t next = 0;
+  int frame = 0;
+  int key = KeyRight;
+  pf::headless::HoldKey(key);
+  for (auto _ : state) {
+    if (++frame % 240 == 0) {
+      pf::headless::ReleaseKey(key);
+      key = key == KeyRight ? KeyLeft : KeyRight;
+      pf::headless::HoldKey(key);
+    }
+    TopUp(next);
+    pf::PollEvents();
+    RunGameFrame();
+    pf::AdvanceManualTime(17);
+    pf::headless::ClearRecording();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  pf::headless::ReleaseKey(key);
+  level.Stop();
+}
+BENCHMARK(GameFrameWithParticles)->Unit(benchmark::kMicrosecond);
+
+void ParticlePass(benchmark::State& state) {
+  DemoLevel level;
+  level.Start();
+  Water = 940;
+  int32_t next = 0;
+  int64_t steps = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    TopUp(next);
+    pf::AdvanceManualTime(17);
+    const auto start = std::chrono::steady_clock::now();
+    UpdateParticles();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    steps += static_cast<int64_t>(kLiveParticles);
+  }
+  state.counters["ns_per_step"] = steps > 0 ? seconds * 1e9 / static_cast<double>(steps) : 0.0;
+  level.Stop();
+}
+BENCHMARK(ParticlePass)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The passages of the demo world, played: the niche of level 1, the locked
+// door of level 2, and the gate pair, teleporters and side room of level 3.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "frame/builtin_images.h"
+#include "frame/game_state.h"
+#include "platform/gfx.h"
+#include "platform/headless.h"
+#include "play/hero_controls.h"
+#include "play/items.h"
+#include "support/demo_fixture.h"
+
+namespace {
+
+constexpr float kOnFloor = 927.75f;
+constexpr int32_t kRing = 25;
+constexpr int kVkEsc = 27;
+
+class DemoPassages : public testsupport::DemoGameTest {
+ protected:
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    RectBoxImage = pf::CreatePicture(50, 50);
+    BigBoxImage = pf::CreatePicture(100, 100);
+  }
+  void TearDown() override {
+    RectBoxImage = nullptr;
+    BigBoxImage = nullptr;
+    DemoGameTest::TearDown();
+  }
+  // Puts the hero there and lets the entry pause run out.
+  void StandAt(float x) {
+    PlaceHero(x, kOnFloor);
+    RunFrames(20);
+  }
+  static void Press(int vk, int frames) {
+    pf::headless::PressKey(vk);
+    RunFrames(frames);
+  }
+  static int32_t Rings() {
+    int32_t n = 0;
+    for (const auto& p : ParticleList) n += p->tip == kRing ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(DemoPassages, Level1NicheHidesTheHeroUntilHeWalks) {
+  StartDemoLevel(1);
+  StandAt(1790.0f);
+  Press(KeyUse, 2);
+  EXPECT_EQ(HeroState, kHeroHiding);
+  Press(KeyLeft, 3);
+  EXPECT_NE(HeroState, kHeroHiding);
+}
+
+TEST_F(DemoPassages, Level1ExitTakesTheHeroToLevel2OnceTheFairiesAreFound) {
+  StartDemoLevel(1);
+  StandAt(1960.0f);
+  Hold(KeyRight);
+  RunFrames(60);
+  EXPECT_EQ(LevelNumber, 1) << "fairies still to find";
+  FairiesLeft = 0;
+  int frames = 0;
+  while (LevelNumber == 1 && frames < 300) {
+    RunFrames(1);
+    ++frames;
+  }
+  Release(KeyRight);
+  EXPECT_EQ(LevelNumber, 2);
+  EXPECT_EQ(AreaList.Count(), 3u) << "the three areas of level 2";
+}
+
+TEST_F(DemoPassages, Level2LockedDoorWantsTheGreyKey) {
+  StartDemoLevel(2);
+  StandAt(-180.0f);
+  Press(KeyUse, 1);
+  EXPECT_EQ(HintNumber, 2) << "the grey key is asked for";
+  EXPECT_EQ(Rings(), 1) << "a ring on the key";
+  EXPECT_EQ(HeroKeys[0], 0);
+
+  StandAt(-560.0f);  // the key
+  RunFrames(2);
+  EXPECT_EQ(HeroKeys[0], 1);
+
+  StandAt(-180.0f);
+  Press(KeyUse, 3);
+  EXPECT_EQ(CurrentArea, 2) << "the first use breaks the lock";
+  Press(KeyUse, 200);
+  EXPECT_EQ(CurrentArea, 3) << "the next takes him to the Deep Cellar";
+  EXPECT_EQ(HeroDoor, 0);
+}
+
+TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
+  StartDemoLevel(3);
+  StandAt(760.0f);
+  Press(KeyUse, 1);
+  EXPECT_EQ(HeroX, 1000.0f) << "up to the turret ledge";
+  EXPECT_EQ(HeroY, 775.0f);
+
+  StandAt(1130.0f);
+  Press(KeyUse, 2);
+  EXPECT_EQ(TvMode, 1);
+  EXPECT_EQ(CurrentArea, 3) << "the Grotto";
+  EXPECT_NE(TintRed, 255) << "in the side-room tint";
+  Press(kVkEsc, 2);
+  EXPECT_EQ(TvMode, 0);
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_NEAR(HeroX, 1130.0f, 5.0f);
+
+  StandAt(1950.0f);
+  Press(KeyUse, 1);
+  EXPECT_EQ(HintNumber, 5) << "no ticket";
+  EXPECT_EQ(Rings(), 1) << "a ring on the ticket in the secret bump";
+
+  PlaceHero(-930.0f, kOnFloor);  // the den
+  RunFrames(20);
+  EXPECT_NEAR(HeroX, -280.0f, 20.0f) << "to the other end of the den";
+}
+
+}  // namespace
