@@ -135,6 +135,10 @@ bool StartNewGame(int32_t level) {
   LoadLevel(level);
   ScreenName = "game";
   SetTint(255, 255, 255);
+  // A level that opens with a cutscene shows it in its first frame; the
+  // player's key takes the game back to the level.
+  RunGameFrame();
+  if (ScreenName == "cutscene") ScreenName = "game";
   return true;
 }
 

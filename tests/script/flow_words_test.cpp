@@ -603,6 +603,7 @@ TEST_F(FlowWords, LoadLevelEndsTheRunningBlock) {
 // and again, until the runs nest as deep as they may.
 TEST_F(FlowWords, HeroTeleInTheKnowScriptNestsUntilTheDepthLimit) {
   gameFolder.Write("world/0/bin/know.sss", "hero-tele 7\n");
+  ForgetScriptFiles();  // written after the world was loaded
   AddPoint(7, -900, 850);
   testing::internal::CaptureStderr();
   Exec("hero-tele", "7");
