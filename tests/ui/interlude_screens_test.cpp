@@ -184,9 +184,10 @@ TEST_P(InterludeKeys, ReturnToPlayInTheSamePass) {
   EXPECT_EQ(ScreenName, c.input.leaves ? "game" : c.screen);
 }
 
-TEST_P(InterludeKeys, AKeyHeldOnEntryCountsOnlyWhenPressedAnew) {
+class InterludeHeldKeys : public InterludeKeys {};
+
+TEST_P(InterludeHeldKeys, CountOnlyWhenPressedAnew) {
   const ScreenAndKey& c = GetParam();
-  if (!c.input.leaves) GTEST_SKIP();
   Hold(c.input);
   pf::PollEvents();
   Enter(c.screen);
@@ -201,21 +202,26 @@ TEST_P(InterludeKeys, AKeyHeldOnEntryCountsOnlyWhenPressedAnew) {
   EXPECT_EQ(ScreenName, "game");
 }
 
-std::vector<ScreenAndKey> AllScreensAndKeys() {
+std::vector<ScreenAndKey> AllScreensAndKeys(bool onlyLeaving) {
   const LeaveCase inputs[] = {{"Enter", kEnter, 0, true}, {"Space", kSpace, 0, true},
                               {"Esc", kEsc, 0, true},     {"Left", 0, 1, true},
                               {"Right", 0, 2, true},      {"Middle", 0, 3, true},
                               {"A", kA, 0, false},        {"Arrow", kLeft, 0, false}};
   std::vector<ScreenAndKey> out;
   for (const char* screen : {"cutscene", "rating", "help"})
-    for (const LeaveCase& in : inputs) out.push_back({screen, in});
+    for (const LeaveCase& in : inputs)
+      if (in.leaves || !onlyLeaving) out.push_back({screen, in});
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, InterludeKeys, ::testing::ValuesIn(AllScreensAndKeys()),
-                         [](const ::testing::TestParamInfo<ScreenAndKey>& info) {
-                           return std::string(info.param.screen) + "_" + info.param.input.name;
-                         });
+std::string CaseName(const ::testing::TestParamInfo<ScreenAndKey>& info) {
+  return std::string(info.param.screen) + "_" + info.param.input.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InterludeKeys, ::testing::ValuesIn(AllScreensAndKeys(false)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Table, InterludeHeldKeys, ::testing::ValuesIn(AllScreensAndKeys(true)),
+                         CaseName);
 
 // --- The help script --------------------------------------------------------------
 
