@@ -64,11 +64,11 @@ class DemoRating : public testsupport::DemoGameTest {
   int Passes(Pred pred, int limit) {
     return PassesUntil(pred, limit);
   }
-  // The hero in the ridge's second gap (x 1350..1450), under its bridge,
-  // falling.
+  // The hero in the ridge's first gap (x 550..650), below the tops of its
+  // edges, falling (the west wind over it pushes him only a little way on).
   void FallIntoTheGap() {
-    HeroX = 1400.0f;
-    HeroY = 940.0f;
+    HeroX = 590.0f;
+    HeroY = 985.0f;
     HeroSX = HeroSY = HeroNSX = 0.0f;
   }
   static std::vector<std::string> ShownTexts() {
