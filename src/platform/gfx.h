@@ -5,6 +5,7 @@
 // An empty picture, or a frame out of range, draws nothing and has size 0.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,11 @@ void Cls();
 // late frame is shown at once and not made up; the manual clock never waits),
 // then reads pending events. The frame persists: what is not drawn over stays.
 void Flip();
+// Called by every Flip once the frame is shown and before the events are
+// read, with the number of frames shown so far: the smoke runs watch (and
+// read back) the frames of loops that run inside the game. None by default;
+// an empty function removes it.
+void SetPresentHook(std::function<void(int presents)> hook);
 
 // Read-back for tests and the smoke run, as 0xAARRGGBB, rows top to bottom;
 // empty headless or while no display is open. The frame being drawn:

@@ -6,7 +6,9 @@
 // drawing shows the last frame again.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/backend_internal.h"
 #include "platform/clock.h"
@@ -21,6 +23,8 @@ namespace pf {
 namespace {
 
 bool gHeadless = true;
+std::function<void(int)> gPresentHook;
+int gPresentsShown = 0;
 bool gVideoStarted = false;  // SDL's video subsystem, started by VideoInit
 SDL_Window* gWindow = nullptr;
 SDL_Renderer* gRenderer = nullptr;
@@ -271,7 +275,14 @@ void Flip() {
     SDL_RenderPresent(gRenderer);
     SDL_SetRenderTarget(gRenderer, gTarget);
   }
+  ++gPresentsShown;
+  if (gPresentHook) gPresentHook(gPresentsShown);
   PollEvents();
+}
+
+void SetPresentHook(std::function<void(int)> hook) {
+  gPresentHook = std::move(hook);
+  gPresentsShown = 0;
 }
 
 std::vector<uint32_t> ReadDisplayPixels() { return ReadPixels(false); }
