@@ -1,5 +1,7 @@
 // Shared between the platform's own modules only; game code never includes it.
 #pragma once
+#include <string>
+
 #include "platform/system.h"
 
 struct SDL_Window;
@@ -30,5 +32,7 @@ void DisplayToWindow(int& x, int& y);
 void ResetHeadlessVideo();
 void ResetHeadlessInput();
 void ResetHeadlessAudio();
+// Headless: a file OpenWithDesktop accepted (kept for OpenedFiles).
+void RecordOpen(std::string gamePath);
 
 }  // namespace pf::detail

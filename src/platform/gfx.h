@@ -5,6 +5,7 @@
 // An empty picture, or a frame out of range, draws nothing and has size 0.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ void Flip();
 // Shows the frame at once, without waiting for the 60 Hz step and without
 // moving the schedule (a loading bar), then reads pending events.
 void FlipNow();
+// Called by every Flip once the frame is shown and before the events are
+// read, with the number of frames shown so far: the smoke runs watch (and
+// read back) the frames of loops that run inside the game. None by default;
+// an empty function removes it.
+void SetPresentHook(std::function<void(int presents)> hook);
 
 // Read-back for tests and the smoke run, as 0xAARRGGBB, rows top to bottom;
 // empty headless or while no display is open. The frame being drawn:

@@ -6,7 +6,9 @@
 // drawing shows the last frame again.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/backend_internal.h"
 #include "platform/clock.h"
@@ -21,6 +23,8 @@ namespace pf {
 namespace {
 
 bool gHeadless = true;
+std::function<void(int)> gPresentHook;
+int gPresentsShown = 0;
 bool gVideoStarted = false;  // SDL's video subsystem, started by VideoInit
 SDL_Window* gWindow = nullptr;
 SDL_Renderer* gRenderer = nullptr;
@@ -275,6 +279,8 @@ void Present(bool paced) {
     SDL_RenderPresent(gRenderer);
     SDL_SetRenderTarget(gRenderer, gTarget);
   }
+  ++gPresentsShown;
+  if (gPresentHook) gPresentHook(gPresentsShown);
   PollEvents();
 }
 
@@ -282,6 +288,10 @@ void Present(bool paced) {
 
 void Flip() { Present(true); }
 void FlipNow() { Present(false); }
+void SetPresentHook(std::function<void(int)> hook) {
+  gPresentHook = std::move(hook);
+  gPresentsShown = 0;
+}
 
 std::vector<uint32_t> ReadDisplayPixels() { return ReadPixels(false); }
 std::vector<uint32_t> ReadWindowPixels() { return ReadPixels(true); }

@@ -15,6 +15,7 @@ std::vector<headless::DrawCall> gCurrent;
 std::vector<headless::DrawCall> gLastPresented;
 int gPresents = 0;
 int32_t gFlipAdvance = kDefaultFlipAdvance;
+std::vector<std::string> gOpened;
 
 }  // namespace
 
@@ -29,9 +30,12 @@ void ClearRecording() {
   gLastPresented.clear();
 }
 
+const std::vector<std::string>& OpenedFiles() { return gOpened; }
+
 void SetFlipAdvance(int32_t ms) { gFlipAdvance = ms > 0 ? ms : 0; }
 
 void Reset() {
+  gOpened.clear();
   detail::ResetHeadlessVideo();
   detail::ResetHeadlessInput();
   detail::ResetHeadlessAudio();
@@ -40,6 +44,8 @@ void Reset() {
 }  // namespace headless
 
 namespace detail {
+
+void RecordOpen(std::string gamePath) { gOpened.push_back(std::move(gamePath)); }
 
 void RecordDraw(headless::DrawCall call) { gCurrent.push_back(std::move(call)); }
 

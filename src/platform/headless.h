@@ -85,6 +85,10 @@ struct SoundEvent {
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
 
+// The game paths handed to OpenWithDesktop that it accepted (an existing
+// regular file), in order; headless starts nothing for them.
+const std::vector<std::string>& OpenedFiles();
+
 // Pictures loaded headless have only a size: the real file is decoded once to
 // find it (so frame counts and sizes are right) and its pixels dropped.
 

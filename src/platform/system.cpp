@@ -106,7 +106,10 @@ bool OpenWithDesktop(std::string_view gamePath) {
   if (!resolved) return false;
   struct stat st;
   if (stat(resolved->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (gBackend == Backend::Headless) return true;
+  if (gBackend == Backend::Headless) {
+    detail::RecordOpen(std::string(gamePath));
+    return true;
+  }
 
   // An absolute path, so that no file name can be taken for an option.
   std::error_code ec;

@@ -13,8 +13,8 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/logo.h"
 #include "ui/menu_common.h"
-#include "ui/pending_menu_calls.h"
 #include "world/level_file.h"
 #include "world/options_file.h"
 #include "world/save_slots.h"
@@ -254,16 +254,3 @@ int32_t UpdatePlayerList() { return 0; }
 int32_t UpdateOptionsScreen() { return 0; }
 int32_t UpdateCupsScreen() { return 0; }
 int32_t UpdateMagicRoomScreen() { return 0; }
-int32_t DrawGameOver() { return 0; }
-int32_t UpdateRatingScreen() { return 0; }
-
-// Until their pictures are drawn, the cutscene and help screens only wait for
-// the key that takes the player back to the game.
-int32_t UpdateCutsceneScreen() {
-  if (PollAnyKey(0)) SetScreen("game");
-  return 0;
-}
-int32_t UpdateHelpScreen() {
-  if (PollAnyKey(0)) SetScreen("game");
-  return 0;
-}

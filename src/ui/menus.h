@@ -10,7 +10,8 @@ int32_t UpdatePlayerList();       // "players"
 int32_t UpdateOptionsScreen();    // "options"
 int32_t UpdateCupsScreen();       // "cups"
 int32_t UpdateMagicRoomScreen();  // "mroom"
-int32_t DrawGameOver();           // "gameover"
+int32_t DrawGameOver();           // "gameover" (game_over.cpp)
+// The three interruptions of play (interlude_screens.cpp).
 int32_t UpdateCutsceneScreen();   // "cutscene"
 int32_t UpdateRatingScreen();     // "rating"
 int32_t UpdateHelpScreen();       // "help"

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/gfx.h"
+#include "platform/headless.h"
 #include "support/platform_fixture.h"
 
 namespace {
@@ -52,10 +54,15 @@ TEST(System, OpenWithDesktopNeedsAnExistingRegularFile) {
   folder.Write("play.url", "[InternetShortcut]\n");
   mkdir((folder.path() + "/fscommand").c_str(), 0755);
   ASSERT_TRUE(pf::InitPlatform(pf::Backend::Headless));
+  pf::headless::Reset();
   EXPECT_TRUE(pf::OpenWithDesktop(folder.path() + "/play.url"));  // starts nothing headless
   EXPECT_FALSE(pf::OpenWithDesktop(folder.path() + "/missing.url"));
   EXPECT_FALSE(pf::OpenWithDesktop(folder.path() + "/fscommand"));  // a folder
   EXPECT_FALSE(pf::OpenWithDesktop(folder.path() + "/../x/play.url"));
+  // Headless, only the accepted file is on the record.
+  EXPECT_EQ(pf::headless::OpenedFiles(), std::vector<std::string>({folder.path() + "/play.url"}));
+  pf::headless::Reset();
+  EXPECT_TRUE(pf::headless::OpenedFiles().empty());
   pf::ShutdownPlatform();
 }
 

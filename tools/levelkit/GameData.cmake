@@ -1,6 +1,7 @@
 # game_data: copies the data folder into the game folder. Text sources (*.txt)
 # are not copied: a level's text form world/<w>/level/<n>.txt becomes <n>.lvl
-# and a world's map.txt becomes map.dat, both built by the level builder.
+# and a world's map.txt becomes map.dat, both built by the level builder;
+# website.url.in becomes website.url with the game folder's address filled in.
 set(VORLEN_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 file(GLOB_RECURSE vorlen_data_files CONFIGURE_DEPENDS RELATIVE ${VORLEN_DATA_DIR} ${VORLEN_DATA_DIR}/*)
 
@@ -17,6 +18,13 @@ foreach(rel IN LISTS vorlen_data_files)
     set(deps levelbuilder ${src})
   elseif(rel MATCHES "\\.txt$")
     continue()
+  elseif(rel STREQUAL "website.url.in")
+    # The web shortcut points at the page shipped in this game folder, by its
+    # absolute file address.
+    set(dst ${VORLEN_GAME_DIR}/website.url)
+    set(action ${CMAKE_COMMAND} -DIN=${src} -DOUT=${dst} -DVORLEN_GAME_DIR=${VORLEN_GAME_DIR}
+        -P ${CMAKE_CURRENT_LIST_DIR}/ConfigureFile.cmake)
+    set(deps ${src} ${CMAKE_CURRENT_LIST_DIR}/ConfigureFile.cmake)
   else()
     set(dst ${VORLEN_GAME_DIR}/${rel})
     set(action ${CMAKE_COMMAND} -E copy ${src} ${dst})
