@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/game_state.h"
 #include "platform/files.h"
@@ -116,6 +117,8 @@ int32_t RunFileLines(pf::Bytes bytes, StopRule rule) {
   }
   return 0;
 }
+
+std::string CupFilePath(int32_t cup) { return "cup\\" + std::to_string(cup) + ".sss"; }
 
 int32_t RunWorldFile(const std::string& relative, StopRule rule) {
   std::optional<std::string> folder = WorldFolderPath();
@@ -253,8 +256,17 @@ int32_t ApplyCupSkills() {
   SkillFallMaster = 0;
   for (int32_t i = 1; i <= 25; ++i) {
     if (Cups[static_cast<size_t>(i)] == 0) continue;
-    std::optional<pf::Bytes> bytes = ReadScriptFile("cup\\" + std::to_string(i) + ".sss");
+    std::optional<pf::Bytes> bytes = ReadScriptFile(CupFilePath(i));
     if (bytes) RunFileLines(std::move(*bytes), StopRule::Never);
   }
   return 0;
+}
+
+std::optional<std::vector<std::string>> ReadCupFileLines(int32_t cup) {
+  std::optional<pf::Bytes> bytes = ReadScriptFile(CupFilePath(cup));
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < bytes->size()) lines.push_back(NextFileLine(*bytes, pos));
+  return lines;
 }

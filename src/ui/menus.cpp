@@ -249,11 +249,6 @@ int32_t UpdatePauseMenu() {
 }
 
 // Placeholders until these screens land: each frame does nothing.
-int32_t DrawPlayerListIntro() { return 0; }
-int32_t UpdatePlayerList() { return 0; }
-int32_t UpdateOptionsScreen() { return 0; }
-int32_t UpdateCupsScreen() { return 0; }
-int32_t UpdateMagicRoomScreen() { return 0; }
 int32_t DrawGameOver() { return 0; }
 int32_t UpdateCutsceneScreen() { return 0; }
 int32_t UpdateRatingScreen() { return 0; }
