@@ -2,6 +2,8 @@
 // queue) and by the platform's tests; game code never includes it.
 #pragma once
 
+#include <functional>
+
 namespace pf::detail {
 
 // What either backend reports; each call is one event, applied at once.
@@ -18,6 +20,10 @@ void InputActive(bool active);
 bool StartSdlInput();
 void StopSdlInput();
 void PollSdlInput();
+// Tests on a real display: called at the start of every SDL poll, before the
+// pending events are read, so that the events it pushes apply in that poll
+// (the headless backend's poll hook, for the SDL one). Nothing by default.
+void SetSdlPollHook(std::function<void()> hook);
 void WarpSdlPointer(int x, int y);
 void ShowSdlPointer(bool shown);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <utility>
 
 #include "platform/backend_internal.h"
 #include "platform/input_internal.h"
@@ -141,7 +142,14 @@ void StopSdlInput() {
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+namespace {
+std::function<void()> gSdlPollHook;
+}  // namespace
+
+void SetSdlPollHook(std::function<void()> hook) { gSdlPollHook = std::move(hook); }
+
 void PollSdlInput() {
+  if (gSdlPollHook) gSdlPollHook();
   SDL_Event e;
   while (SDL_PollEvent(&e)) OnEvent(e);
 }

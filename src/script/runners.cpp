@@ -94,17 +94,11 @@ std::string NextFileLine(const pf::Bytes& bytes, size_t& pos) {
   return line;
 }
 
-// Every line of the file, cut to the longest line a run takes and ended by a
-// blank as the word splitter wants it.
+// Every line of the file as it stands.
 ScriptLines SplitScriptFile(const pf::Bytes& bytes) {
   ScriptLines lines;
   size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::string line = NextFileLine(bytes, pos);
-    if (line.size() > kMaxScriptLine) line.resize(kMaxScriptLine);
-    if (line.empty() || line.back() != ' ') line += ' ';
-    lines.push_back(std::move(line));
-  }
+  while (pos < bytes.size()) lines.push_back(NextFileLine(bytes, pos));
   return lines;
 }
 
@@ -130,8 +124,13 @@ int32_t RunFileLines(const std::shared_ptr<const ScriptLines>& lines, StopRule r
   RunDepth depth;
   if (!depth.Entered()) return 0;
   ScriptSkip = 0;
+  std::string run;
   for (const std::string& line : *lines) {
-    const int32_t result = RunScriptLine(line);
+    // Cut to the longest line a run takes, and ended by a blank as the word
+    // splitter wants it.
+    run.assign(line, 0, kMaxScriptLine);
+    if (run.empty() || run.back() != ' ') run += ' ';
+    const int32_t result = RunScriptLine(run);
     switch (rule) {
       case StopRule::Never:
         break;
@@ -146,6 +145,8 @@ int32_t RunFileLines(const std::shared_ptr<const ScriptLines>& lines, StopRule r
   }
   return 0;
 }
+
+std::string CupFilePath(int32_t cup) { return "cup\\" + std::to_string(cup) + ".sss"; }
 
 int32_t RunWorldFile(const std::string& relative, StopRule rule) {
   std::optional<std::string> folder = WorldFolderPath();
@@ -283,7 +284,7 @@ int32_t ApplyCupSkills() {
   SkillFallMaster = 0;
   for (int32_t i = 1; i <= 25; ++i) {
     if (Cups[static_cast<size_t>(i)] == 0) continue;
-    if (std::shared_ptr<const ScriptLines> lines = ReadScriptFile("cup\\" + std::to_string(i) + ".sss"))
+    if (std::shared_ptr<const ScriptLines> lines = ReadScriptFile(CupFilePath(i)))
       RunFileLines(lines, StopRule::Never);
   }
   return 0;
@@ -292,4 +293,10 @@ int32_t ApplyCupSkills() {
 int32_t ForgetScriptFiles() {
   gScriptFiles.clear();
   return 0;
+}
+
+std::optional<std::vector<std::string>> ReadCupFileLines(int32_t cup) {
+  std::shared_ptr<const ScriptLines> lines = ReadScriptFile(CupFilePath(cup));
+  if (!lines) return std::nullopt;
+  return *lines;
 }

@@ -15,7 +15,10 @@
 // that value.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The if/end-if skip counter: 0 runs lines, a positive value skips them.
 extern int32_t ScriptSkip;
@@ -77,3 +80,7 @@ int32_t ForgetScriptFiles();
 // Resets the skills to their values without cups, then runs "cup\<i>.sss" of
 // every owned cup i from 1 to 25, in that order. Always 0.
 int32_t ApplyCupSkills();
+// The lines of cup n's file "cup\<n>.sss" as the cup scripts read them (a
+// line ends at a line feed; carriage returns are dropped); nothing when it is
+// not a file.
+std::optional<std::vector<std::string>> ReadCupFileLines(int32_t cup);

@@ -248,9 +248,3 @@ int32_t UpdatePauseMenu() {
   return 0;
 }
 
-// Placeholders until these screens land: each frame does nothing.
-int32_t DrawPlayerListIntro() { return 0; }
-int32_t UpdatePlayerList() { return 0; }
-int32_t UpdateOptionsScreen() { return 0; }
-int32_t UpdateCupsScreen() { return 0; }
-int32_t UpdateMagicRoomScreen() { return 0; }

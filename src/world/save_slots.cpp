@@ -276,6 +276,22 @@ int32_t ReadSlotTitles() {
   return 0;
 }
 
+int32_t DeleteSlot(int32_t slot) {
+  if (slot < 1 || slot > kSlotCount) return 0;
+  const std::string folder = FolderOfSlot(slot);
+  pf::RemoveTree(folder);
+  std::optional<SlotContents> c = ReadFirstGoodCopy(folder);
+  SlotTitles[static_cast<size_t>(slot)] = c ? c->name : std::string();
+  if (c) {
+    std::fprintf(stderr, "Vorlen: slot %d could not be deleted; its player is kept\n",
+                 static_cast<int>(slot));
+    return 0;
+  }
+  // The deleted profile is not written back by a later save.
+  if (SlotFolder == folder) SlotFolder.clear();
+  return 1;
+}
+
 int32_t SelectSlot(int32_t slot) {
   // The slot number comes from the options file: keep it to a slot that exists.
   if (slot < 1 || slot > kSlotCount) slot = 1;

@@ -30,6 +30,11 @@ int32_t LoadSlot(int32_t slot);
 int32_t SaveSlot();
 // SlotTitles[1..10] := the player name of each slot ("" for an empty one).
 int32_t ReadSlotTitles();
+// Removes slot 1..10's folder with all it holds, then reads its title anew,
+// so the list shows what a restart would. 1 when the slot now reads as empty
+// (the current slot then saves nowhere until one is selected); 0, with a line
+// on standard error, when a good copy is still found.
+int32_t DeleteSlot(int32_t slot);
 
 // Copies the current world's counters into its PersType record (made when
 // missing); nothing before a world is loaded.

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenExit,
     ::testing::Values(ExitCase{"OptionsEsc", "options", kEsc, 0, "pretitle"},
                       ExitCase{"OptionsRightButton", "options", 0, 2, "pretitle"},
-                      ExitCase{"OptionsLeftButtonStays", "options", 0, 1, "options"},
+                      ExitCase{"CupsLeftButtonOffTheButtonsStays", "cups", 0, 1, "cups"},
                       ExitCase{"CupsSpace", "cups", kSpace, 0, "pretitle"},
                       ExitCase{"CupsRightButton", "cups", 0, 2, "pretitle"},
                       ExitCase{"MroomEnter", "mroom", kEnter, 0, "cups"},
@@ -302,6 +302,7 @@ TEST_F(Screens, LeavingOptionsSavesThem) {
 
 TEST_F(Screens, OptionsDrawsTheOwnPointerOnlyInMouseModeWithTheSystemPointerHidden) {
   CursorImage = pf::CreatePicture(16, 16);
+  UIScale = 1.0f;  // the screen leaves the design scale 1
   SetScreen("options");
   for (auto [mode, hide, drawn] : {std::tuple{1, 1, true}, std::tuple{1, 0, false},
                                    std::tuple{3, 1, false}}) {

@@ -719,4 +719,23 @@ TEST_F(SaveSlots, ASaveKilledAtAnyMomentLosesNothing) {
   RecordProperty("killsThatLeftATemporary", leftBehind);
 }
 
+TEST_F(SaveSlots, DeletingRemovesTheSlotAndOnlyTheCurrentSlotStopsSaving) {
+  PlayerName = "ann";
+  SaveInto(4);
+  PlayerName = "bea";
+  SaveInto(5);  // the current slot
+  ReadSlotTitles();
+  ASSERT_EQ(SlotTitles[4], "ann");
+  EXPECT_EQ(DeleteSlot(4), 1);
+  EXPECT_FALSE(std::filesystem::exists(UserPath("save/save 4")));
+  EXPECT_EQ(SlotTitles[4], "");
+  EXPECT_EQ(SlotFolder, AppDataDir + "save\\save 5");
+  EXPECT_EQ(DeleteSlot(5), 1);
+  EXPECT_EQ(SlotFolder, "");
+  // Nothing outside 1..10, and a slot that was never there reads empty.
+  for (int32_t slot : {0, 11, -1}) EXPECT_EQ(DeleteSlot(slot), 0) << slot;
+  EXPECT_EQ(DeleteSlot(7), 1);
+  EXPECT_TRUE(std::filesystem::exists(UserPath("save")));
+}
+
 }  // namespace
