@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "frame/builtin_images.h"
 #include "frame/display.h"
@@ -81,9 +82,10 @@ struct CloseQuestion {
 }
 
 void LoadBuiltinSounds() {
-  for (int i = 0; i < 44; ++i)
-    Sounds[i + 1] =
-        pf::LoadSound(pf::Embedded(std::string("sound\\") + kSoundFileNames[i] + ".ogg"), false);
+  std::vector<std::string> sources;
+  for (int i = 0; i < 44; ++i) sources.push_back(pf::Embedded(std::string("sound\\") + kSoundFileNames[i] + ".ogg"));
+  const std::vector<pf::Sound> effects = pf::LoadSounds(sources, false);
+  for (int i = 0; i < 44; ++i) Sounds[i + 1] = effects[static_cast<size_t>(i)];
   MusicTracks[0] = pf::LoadSound(pf::Embedded("music\\logo.ogg"), true);
   MusicTracks[1] = pf::LoadSound(pf::Embedded("music\\over.ogg"), true);
 }

@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/audio_internal.h"
@@ -226,6 +228,20 @@ Sound LoadSound(std::string_view source, bool loop) {
   // Music (the looping sounds) streams: a long track costs only its file.
   if (loop) return detail::StreamFromBytes(std::string(source), std::make_shared<const Bytes>(std::move(*bytes)), loop);
   return detail::SoundFromBytes(std::string(source), bytes->data(), bytes->size(), loop);
+}
+
+std::vector<Sound> LoadSounds(const std::vector<std::string>& sources, bool loop) {
+  std::vector<Sound> sounds(sources.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < sources.size(); i = next++) sounds[i] = LoadSound(sources[i], loop);
+  };
+  const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers && t + 1 < sources.size(); ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  return sounds;
 }
 
 Channel PlaySound(const Sound& s) { return StartChannel(s, false); }

@@ -3,7 +3,9 @@
 // plays keeps playing safely.
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
@@ -19,6 +21,9 @@ using Channel = std::shared_ptr<ChannelData>;
 // only its headers are checked here, and each channel decodes it in small
 // blocks as it plays, seeking back to the start at the end.
 Sound LoadSound(std::string_view source, bool loop);
+// LoadSound of every source, decoded side by side on the machine's cores; the
+// same sounds, in the same order.
+std::vector<Sound> LoadSounds(const std::vector<std::string>& sources, bool loop);
 // Starts the sound on a new channel (so effects overlap); empty for an empty sound.
 Channel PlaySound(const Sound& s);
 // Starts the sound on a new channel that waits paused (to set its volume first).

@@ -61,6 +61,21 @@ bool FindMode(int width, int height, int depth, SDL_DisplayMode& found) {
   return any;
 }
 
+// The frame's pixel format: the window's own when it is a plain 32-bit one,
+// so that presenting is a straight copy; else ARGB.
+Uint32 TargetFormat() {
+  const Uint32 window = gWindow != nullptr ? SDL_GetWindowPixelFormat(gWindow) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+  switch (window) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888:
+      return window;
+    default:
+      return SDL_PIXELFORMAT_ARGB8888;
+  }
+}
+
 void DestroyDisplay() {
   if (gTarget != nullptr) SDL_DestroyTexture(gTarget);
   if (gRenderer != nullptr) SDL_DestroyRenderer(gRenderer);  // takes every picture texture with it
@@ -209,7 +224,7 @@ bool OpenDisplay(int width, int height, bool fullScreen, int depth) {
                                                                           : info.max_texture_height;
       gMaxTextureSide = side > 0 ? side : 0;
     }
-    gTarget = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    gTarget = SDL_CreateTexture(gRenderer, TargetFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
     ok = gTarget != nullptr && SDL_SetTextureBlendMode(gTarget, SDL_BLENDMODE_NONE) == 0 &&
          SDL_SetRenderTarget(gRenderer, gTarget) == 0;
   }

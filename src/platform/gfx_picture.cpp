@@ -63,12 +63,21 @@ Picture MakePicture(std::string_view source, detail::DecodedPicture&& decoded, i
   return p;
 }
 
+// Headless, an embedded picture (the program's own, known to be whole) needs
+// only the size its header gives: nothing is decoded.
+bool HeaderOnly(std::string_view source, detail::DecodedPicture& decoded) {
+  if (CurrentBackend() != Backend::Headless || source.substr(0, kEmbeddedMark.size()) != kEmbeddedMark) return false;
+  const auto file = FindEmbedded(source.substr(kEmbeddedMark.size()));
+  return file && detail::ReadPictureSize(file->first, file->second, decoded.width, decoded.height);
+}
+
 Picture LoadFrames(std::string_view source, int frameW, int frameH, int frames, bool single, int flags) {
-  std::optional<Bytes> bytes = ReadSource(source);
-  if (!bytes) return nullptr;
   detail::DecodedPicture decoded;
-  if (!detail::DecodePicture(bytes->data(), bytes->size(), decoded)) return nullptr;
-  bytes.reset();
+  if (!HeaderOnly(source, decoded)) {
+    std::optional<Bytes> bytes = ReadSource(source);
+    if (!bytes) return nullptr;
+    if (!detail::DecodePicture(bytes->data(), bytes->size(), decoded)) return nullptr;
+  }
   if (single) {
     frameW = decoded.width;
     frameH = decoded.height;

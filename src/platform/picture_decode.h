@@ -21,6 +21,12 @@ enum class PictureFormat { Unknown, Png, Jpeg, Bmp };
 // The format named by the first bytes of the data.
 PictureFormat SniffPictureFormat(const uint8_t* data, size_t size);
 
+// The size a PNG, JPEG or BMP file's header gives, without decoding its
+// pixels; false when the header is not one of those or gives a size outside
+// 1..kMaxPictureSide. Only for the program's own embedded pictures, whose
+// bodies are known to be whole.
+bool ReadPictureSize(const uint8_t* data, size_t size, int& width, int& height);
+
 // Each gives false (and leaves out empty) for damaged or unsupported data, or
 // a picture over kMaxPictureSide on a side. None of them prints anything.
 bool DecodePicture(const uint8_t* data, size_t size, DecodedPicture& out);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/userdir.h"
 #include "support/game_fixture.h"
+#include "world/world_loader.h"
 
 namespace {
 
@@ -66,6 +68,21 @@ TEST_F(StartUp, FirstRunCreatesTheUserFilesAndReachesTheTitle) {
   EXPECT_EQ(HeroAnimTable[14][0], 30);
   EXPECT_EQ(ScreenWidth, 1024);
   EXPECT_FALSE(pf::DisplayIsOpen());
+}
+
+// The loading bar, seen at every present of the start-up, only grows and
+// ends full; none of its presents waits for the beat.
+TEST_F(StartUp, TheLoadingBarReachesAHundredInOrder) {
+  ResetGameState();
+  std::vector<int32_t> seen;
+  const int status = RunGame([&seen](int) {
+    if (ScreenName.empty() && (seen.empty() || seen.back() != LoadProgress)) seen.push_back(LoadProgress);
+    if (ScreenName == "pretitle") QuitGame = 1;
+  });
+  EXPECT_EQ(status, 0);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << testing::PrintToString(seen);
+  EXPECT_EQ(seen.back(), 100);
 }
 
 TEST_F(StartUp, ACloseRequestDuringStartUpIsDropped) {

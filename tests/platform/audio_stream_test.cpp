@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -210,6 +211,35 @@ TEST_F(Streams, EffectsLongerThanAMinuteAreRefused) {
   EXPECT_EQ(Whole(longer), nullptr);
   EXPECT_NE(Whole(EncodeOggVorbis(SineTone(220.0f, 59 * 8000, 8000, 1), 1, 8000)), nullptr);
   EXPECT_NE(Streamed(longer, true), nullptr) << "music of any length streams";
+}
+
+// Many effects decoded side by side are the same sounds, in the same order,
+// as one by one; a missing one stays missing in its place.
+TEST_F(Streams, SoundsLoadedSideBySideMatchOneByOne) {
+  static std::vector<Bytes> files;
+  files.clear();
+  std::vector<std::string> sources;
+  for (int i = 0; i < 12; ++i) {
+    files.push_back(EncodeOggVorbis(SineTone(200.0f + 40.0f * i, 2000 + 300 * i, 22050, 1 + i % 2), 1 + i % 2, 22050));
+  }
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "sound\\many " + std::to_string(i) + ".ogg";
+    pf::RegisterEmbedded(name, files[static_cast<size_t>(i)].data(), files[static_cast<size_t>(i)].size());
+    sources.push_back(pf::Embedded(name));
+    if (i == 5) sources.push_back(pf::Embedded("sound\\none.ogg"));
+  }
+  const std::vector<pf::Sound> all = pf::LoadSounds(sources, false);
+  ASSERT_EQ(all.size(), sources.size());
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const pf::Sound one = pf::LoadSound(sources[i], false);
+    if (!one) {
+      EXPECT_EQ(all[i], nullptr) << i;
+      continue;
+    }
+    ASSERT_NE(all[i], nullptr) << i;
+    EXPECT_EQ(all[i]->source, sources[i]);
+    EXPECT_TRUE(all[i]->samples == one->samples) << i;
+  }
 }
 
 }  // namespace
