@@ -14,18 +14,19 @@ TEST_F(FrameFiles, AThousandFramesOfDemoLevelOneReadNoFile) {
   StartDemoLevel(1);
   RunFrames(1);
   const int64_t after = pf::FileReadCount();
-  // Walk to and fro about the start, jumping on the way, then stand.
+  // Walk to and fro on the meadow, more to the right than back (its left
+  // edge opens the help page), jumping on the way, then stand.
   for (int i = 0; i < 6; ++i) {
-    const int way = i % 2 == 0 ? 39 : 37;
-    Hold(way);
-    RunFrames(40);
+    const bool right = i % 2 == 0;
+    Hold(right ? 39 : 37);
+    RunFrames(right ? 50 : 20);
     Hold(38);
     RunFrames(20);
     Release(38);
-    RunFrames(40);
-    Release(way);
+    RunFrames(right ? 50 : 20);
+    Release(right ? 39 : 37);
   }
-  RunFrames(399);
+  RunFrames(479);
   EXPECT_EQ(ScreenName, "game");
   EXPECT_EQ(LevelNumber, 1);
   EXPECT_EQ(pf::FileReadCount(), after);
