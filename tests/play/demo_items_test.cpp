@@ -114,6 +114,28 @@ TEST_F(DemoItems, Level2ChestGivesItsCoinAndTheBagIsThrownAtAWall) {
   EXPECT_EQ(record->trig2, 0) << "rebuilt open and empty";
 }
 
+TEST_F(DemoItems, Level2SecretsTheWorldItemAndTheGreatFairy) {
+  StartDemoLevel(2);
+  auto secretAt = [](float x, float y) {
+    for (const auto& w : WallList)
+      if (w->pro == 3 && w->x == x && w->y == y) return true;
+    return false;
+  };
+  StandAt(-1050.0f);  // the cellar, by its door
+  ASSERT_TRUE(secretAt(-900.0f, 925.0f));
+  StandAt(-830.0f);
+  EXPECT_FALSE(secretAt(-900.0f, 925.0f)) << "the secret block vanished";
+
+  // The deep cellar: the bridge trigger, the great fairy, the world item.
+  StandAt(-2000.0f);
+  StandAt(-1773.0f);
+  EXPECT_EQ(GreatFairies, 1);
+  const int32_t score = Score;
+  StandAt(-1600.0f);
+  EXPECT_EQ(Score, score + 5000) << "the world item's script";
+  EXPECT_EQ(FirstOfKind(ItemKind::SuperItem), nullptr) << "its script ends in \"!\": taken";
+}
+
 TEST_F(DemoItems, Level3ShopSellsATicketForTheCagedGold) {
   StartDemoLevel(3);
   auto shop = FirstOfKind(ItemKind::Shop);
