@@ -152,4 +152,21 @@ TEST_F(DemoItems, Level3ShopSellsATicketForTheCagedGold) {
   EXPECT_EQ(Tickets, tickets + 1) << "the ticket popped out and was taken";
 }
 
+TEST_F(DemoItems, Level3GrottoIsUnderWaterAndItsBagFloatsUp) {
+  StartDemoLevel(3);
+  StandAt(1130.0f);
+  Press(KeyUse, 2);
+  ASSERT_EQ(CurrentArea, 3) << "the Grotto";
+  EXPECT_EQ(Water, 800);
+  auto bag = FirstOfKind(ItemKind::Bag);
+  ASSERT_NE(bag, nullptr);
+  const float start = bag->y;
+  RunFrames(120);
+  EXPECT_LT(bag->y, start - 50.0f) << "the bag rises in the water";
+  EXPECT_GE(bag->y, 790.0f) << "and bobs at the surface";
+  EXPECT_NE(FirstOfKind(ItemKind::AirSource), nullptr);
+  EXPECT_NE(FirstOfKind(ItemKind::Geyser), nullptr);
+  EXPECT_NE(FirstOfKind(ItemKind::Blob), nullptr);
+}
+
 }  // namespace
