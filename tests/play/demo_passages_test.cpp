@@ -114,7 +114,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   StandAt(1950.0f);
   Press(KeyUse, 1);
   EXPECT_EQ(HintNumber, 5) << "no ticket";
-  EXPECT_EQ(Rings(), 1) << "a ring on the ticket in the secret bump";
+  EXPECT_EQ(Rings(), 2) << "rings on the ticket in the secret bump and on the ticket shop";
 
   PlaceHero(-930.0f, kOnFloor);  // the den
   RunFrames(20);
