@@ -60,6 +60,7 @@ class DemoItems : public testsupport::DemoGameTest {
 
 TEST_F(DemoItems, Level1FairiesOpenTheExitAndLevel2Loads) {
   StartDemoLevel(1);
+  InvulnerableTime = 5000;  // the level's enemies are not what this shows
   EXPECT_EQ(FairiesLeft, 2);
   HoverAt(1100.0f, 820.0f);
   EXPECT_EQ(FairiesLeft, 1);
@@ -79,6 +80,7 @@ TEST_F(DemoItems, Level1FairiesOpenTheExitAndLevel2Loads) {
 
 TEST_F(DemoItems, Level2ChestGivesItsCoinAndTheBagIsThrownAtAWall) {
   StartDemoLevel(2);
+  InvulnerableTime = 5000;  // the level's enemies are not what this shows
   StandAt(-300.0f);
   Press(KeyUse, 1);
   EXPECT_EQ(CarriedBag, 0) << "use picks the bag up";
@@ -138,6 +140,7 @@ TEST_F(DemoItems, Level2SecretsTheWorldItemAndTheGreatFairy) {
 
 TEST_F(DemoItems, Level3ShopSellsATicketForTheCagedGold) {
   StartDemoLevel(3);
+  InvulnerableTime = 5000;  // the level's enemies are not what this shows
   auto shop = FirstOfKind(ItemKind::Shop);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->trig2, ItemKind::Ticket);

@@ -48,6 +48,7 @@ class DemoPassages : public testsupport::DemoGameTest {
 
 TEST_F(DemoPassages, Level1NicheHidesTheHeroUntilHeWalks) {
   StartDemoLevel(1);
+  InvulnerableTime = 5000;  // the slime that walks past is not what this shows
   StandAt(1790.0f);
   Press(KeyUse, 2);
   EXPECT_EQ(HeroState, kHeroHiding);
