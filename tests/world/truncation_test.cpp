@@ -37,6 +37,8 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes, size_t 
 
 class TruncatedLevels : public testsupport::DemoGameTest {};
 
+constexpr const char* kMessage = "Error: level 99! Please, reinstall the game!";
+
 TEST_F(TruncatedLevels, EveryCutOfEveryDemoLevelKeepsThePreviousLevel) {
   const fs::path folder = fs::path(gameFolder.path()) / "world" / "0" / "level";
   std::vector<fs::path> levels;
@@ -48,17 +50,16 @@ TEST_F(TruncatedLevels, EveryCutOfEveryDemoLevelKeepsThePreviousLevel) {
   const size_t backs = BackRecordList.Count(), scripts = ScriptList.Count();
   ASSERT_GT(walls, 0u);
   const fs::path cutPath = folder / "99.lvl";
+  SaveEnabled = 0;  // no slot or score save after each load: only the refusal counts here
   int cuts = 0;
   for (const fs::path& level : levels) {
     const std::vector<uint8_t> bytes = ReadBytes(level);
     ASSERT_GT(bytes.size(), 16u) << level;
+    testing::internal::CaptureStderr();
     for (size_t length = 0; length < bytes.size(); ++length) {
       SCOPED_TRACE(level.filename().string() + " cut to " + std::to_string(length));
       WriteBytes(cutPath, bytes, length);
-      testing::internal::CaptureStderr();
       LoadLevel(99);
-      const std::string err = testing::internal::GetCapturedStderr();
-      ASSERT_NE(err.find("Error: level 99! Please, reinstall the game!"), std::string::npos);
       ASSERT_EQ(LevelNumber, 99);
       ASSERT_EQ(WallRecordList.Count(), walls);
       ASSERT_EQ(UseRecordList.Count(), items);
@@ -66,6 +67,11 @@ TEST_F(TruncatedLevels, EveryCutOfEveryDemoLevelKeepsThePreviousLevel) {
       ASSERT_EQ(ScriptList.Count(), scripts);
       ++cuts;
     }
+    // One damage message for every cut.
+    const std::string err = testing::internal::GetCapturedStderr();
+    size_t messages = 0;
+    for (size_t at = err.find(kMessage); at != std::string::npos; at = err.find(kMessage, at + 1)) ++messages;
+    EXPECT_EQ(messages, bytes.size()) << level;
   }
   RecordProperty("levelCuts", cuts);
 }
