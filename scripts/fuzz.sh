@@ -7,7 +7,8 @@
 #   scripts/fuzz.sh --seconds 600 level save_slot
 #                                      those targets for ten minutes each
 #
-# Seeds come from data/ and the built game folder, and every input kept in
+# Seeds come from data/, the built game folder and tests/fuzz/seeds/<target>/
+# (files the game writes in the per-user folder), and every input kept in
 # tests/fuzz/regressions/<target>/ runs first. New inputs that reach new code
 # are kept in build-fuzz/corpus/<target>/; a crash leaves its input in
 # build-fuzz/findings/ and stops the script. FUZZ_BUILD_DIR and CLANG_SUFFIX
@@ -77,7 +78,7 @@ run_target() {
   local t=$1 bin=$BUILD_DIR/tests/fuzz/fuzz_$1
   local seeds=$BUILD_DIR/seeds/$1 corpus=$BUILD_DIR/corpus/$1 regressions=tests/fuzz/regressions/$1
   rm -rf "$seeds"
-  mkdir -p "$seeds" "$corpus" "$regressions"
+  mkdir -p "$seeds" "$corpus" "$regressions" "tests/fuzz/seeds/$t"
   local i=0 f
   while IFS= read -r f; do
     [ -f "$f" ] && cp "$f" "$seeds/$i.${f##*.}" && i=$((i + 1))
@@ -91,7 +92,7 @@ run_target() {
   work=$(mktemp -d)
   (cd "$work" && "$ROOT/$bin" "${limit[@]}" -seed=1 -timeout=20 -rss_limit_mb=3000 -max_len=$maxlen \
      -artifact_prefix="$ROOT/$BUILD_DIR/findings/$t-" \
-     "$ROOT/$corpus" "$ROOT/$seeds" "$ROOT/$regressions") >"$log" 2>&1 || status=$?
+     "$ROOT/$corpus" "$ROOT/$seeds" "$ROOT/$regressions" "$ROOT/tests/fuzz/seeds/$t") >"$log" 2>&1 || status=$?
   rm -rf "$work"
   if [ $status -ne 0 ]; then
     tail -40 "$log" >&2
