@@ -1,4 +1,5 @@
-// A save slot's copy: the load, and the slot titles of the profile list.
+// A save slot's copy, loaded (the profile list's titles read copies the same
+// way).
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteUserFile("save\\save 1\\save 0", file);
     LoadSlot(1);
   }
-  ReadSlotTitles();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 namespace fuzz {
 namespace {
 
+std::filesystem::path gRoot;
 std::filesystem::path gGameFolder;
 std::filesystem::path gUserFolder;
 
@@ -30,13 +32,19 @@ void StartOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("vorlen-fuzz-" + std::to_string(getpid()));
-  gGameFolder = root / "game";
-  gUserFolder = root / "user";
+  // In memory where the system has such a folder: the game flushes what it
+  // writes, and on disk that would be most of each run.
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                : std::filesystem::temp_directory_path();
+  gRoot = base / ("vorlen-fuzz-" + std::to_string(getpid()));
+  gGameFolder = gRoot / "game";
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(gRoot, ignored);
+  });
   std::filesystem::create_directories(gGameFolder / "cup");
-  std::filesystem::create_directories(gUserFolder);
-  setenv("APPDATA", gUserFolder.c_str(), 1);
+  setenv("APPDATA", (gRoot / "user").c_str(), 1);
   if (!pf::InitPlatform(pf::Backend::Headless)) abort();
   gUserFolder = pf::UserFolder();
   pf::UseManualClock(true);
