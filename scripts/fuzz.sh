@@ -78,7 +78,7 @@ run_target() {
   local t=$1 bin=$BUILD_DIR/tests/fuzz/fuzz_$1
   local seeds=$BUILD_DIR/seeds/$1 corpus=$BUILD_DIR/corpus/$1 regressions=tests/fuzz/regressions/$1
   rm -rf "$seeds"
-  mkdir -p "$seeds" "$corpus" "$regressions" "tests/fuzz/seeds/$t"
+  mkdir -p "$seeds" "$corpus"
   local i=0 f
   while IFS= read -r f; do
     [ -f "$f" ] && cp "$f" "$seeds/$i.${f##*.}" && i=$((i + 1))
@@ -88,11 +88,13 @@ run_target() {
   [ "$t" = ogg ] && maxlen=6000
   local limit=(-runs="$RUNS")
   [ -n "$SECONDS_EACH" ] && limit=(-max_total_time="$SECONDS_EACH")
+  local inputs=("$ROOT/$corpus" "$ROOT/$seeds") d
+  for d in "$regressions" "tests/fuzz/seeds/$t"; do [ -d "$d" ] && inputs+=("$ROOT/$d"); done
   local work log=$BUILD_DIR/findings/$t.log status=0
   work=$(mktemp -d)
   (cd "$work" && "$ROOT/$bin" "${limit[@]}" -seed=1 -timeout=20 -rss_limit_mb=3000 -max_len=$maxlen \
      -artifact_prefix="$ROOT/$BUILD_DIR/findings/$t-" \
-     "$ROOT/$corpus" "$ROOT/$seeds" "$ROOT/$regressions" "$ROOT/tests/fuzz/seeds/$t") >"$log" 2>&1 || status=$?
+     "${inputs[@]}") >"$log" 2>&1 || status=$?
   rm -rf "$work"
   if [ $status -ne 0 ]; then
     tail -40 "$log" >&2
