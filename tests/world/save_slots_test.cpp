@@ -721,9 +721,11 @@ TEST_F(SaveSlots, ASaveKilledAtAnyMomentLosesNothing) {
                                          [&](const char* copy) { return pf::IsWriteTemporary(name, copy); });
       ASSERT_TRUE(temporary) << name;
     }
-    for (const auto& e : std::filesystem::directory_iterator(UserPath("save")))
-      if (const std::string name = e.path().filename().string(); name.rfind('.', 0) == 0)
+    for (const auto& e : std::filesystem::directory_iterator(UserPath("save"))) {
+      if (const std::string name = e.path().filename().string(); name.rfind('.', 0) == 0) {
         ASSERT_TRUE(pf::IsWriteTemporary(name, "HiScore.dat")) << name;
+      }
+    }
     // The next run starts: its start-up clears them and finds the slot whole.
     EnsureSaveFolder();
     ASSERT_EQ(FilesOf(4), (std::vector<std::string>{"save 0", "save 1", "save 2", "save 3"}));
