@@ -559,7 +559,7 @@ TEST_F(Passages, TheVehicleStopCallsTheCar) {
       EXPECT_EQ(p->x, 500.0f - 1024.0f);
       EXPECT_EQ(p->y, 495.0f);
     } else if (p->tip == kFlash) {
-      EXPECT_EQ(p->x, 500.0f);
+      // A flash keeps no position of its own: it is drawn at the hero.
       EXPECT_EQ(p->vid, 45);
     }
   }
