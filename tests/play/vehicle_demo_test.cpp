@@ -9,7 +9,9 @@
 #include "frame/game_state.h"
 #include "platform/gfx.h"
 #include "play/hero_controls.h"
+#include "platform/headless.h"
 #include "play/particles.h"
+#include "script/statements.h"
 #include "support/demo_fixture.h"
 #include "world/area.h"
 
@@ -114,6 +116,50 @@ TEST_F(LakeRoad, TheCarTakesTheHeroToTheDepotAndBringsHimIn) {
   EXPECT_EQ(Count(kParticleTransportCar), 0) << "the car is gone";
   EXPECT_EQ(LevelNumber, -1);
   EXPECT_GT(RainCount, 20);
+}
+
+// A message box opened while the car drives off: the box's own passes move
+// the car, which loads the depot inside the box; the box then closes on a key
+// and play goes on in the new level.
+TEST_F(LakeRoad, TheCarLeavesWhileAMessageBoxIsOpen) {
+  PlaceHero(-1700.0f, 920.0f);
+  RunFrames(5);
+  SpawnParticle(kParticleTransportCar, AreaRight + 60, 900, 0, "");
+  auto car = ParticleList.Last();
+  car->t = 4;  // leaving
+  car->xx = 25.0f;
+  HeroState = kHeroAbsent;  // he is in it
+  pf::headless::SetPollHook([](int) { pf::headless::PressKey(13); });
+  ExecStatement("talk-pause", "1", "talk", "hx", "hy");
+  pf::headless::SetPollHook(nullptr);
+  EXPECT_EQ(LevelNumber, -1) << "loaded inside the box";
+  EXPECT_EQ(ScreenName, "game");
+  RunFrames(300);
+  EXPECT_EQ(HeroState, kHeroNormal) << "the depot's car set him down";
+}
+
+// The finish line's area entry runs the "know" script, whose message box runs
+// passes of its own inside the pass that met the line.
+TEST_F(LakeRoad, TheFinishLineEntryMayOpenAMessageBox) {
+  // On the depot road, which has no rating zone: the screen stays "game".
+  PlaceHero(-1500.0f, 920.0f);
+  RunFrames(5);
+  gameFolder.Write("world/0/bin/know.sss", "talk-pause 1 talk hx hy\n");
+  EndShowX = 1850.0f;
+  EndShowY = 700.0f;
+  SpawnParticle(kParticleFinishLine, -1700, static_cast<int32_t>(HeroY), 0, "");
+  SpawnParticle(kParticleBall, -1400, 800, 0, "");
+  int polls = 0;
+  pf::headless::SetPollHook([&](int) {
+    ++polls;
+    pf::headless::PressKey(13);
+  });
+  UpdateParticles();
+  pf::headless::SetPollHook(nullptr);
+  EXPECT_GT(polls, 0) << "the box was open";
+  EXPECT_EQ(HeroX, 1850.0f);
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(Count(kParticleBall), 0) << "the entry emptied the list";
 }
 
 }  // namespace
