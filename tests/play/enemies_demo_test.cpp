@@ -79,6 +79,8 @@ TEST_F(DemoEnemies, TheFerryCarriesTheHeroOverTheWideGap) {
   ASSERT_EQ(ferry->AI, 1);
   // Wait until it stands at the near edge, then step on.
   PlaceHero(1100.0f, kOnFloor);
+  // Neither the turret's rockets nor the far floor's slime may knock him off.
+  InvulnerableTime = 5000;
   int frame = 0;
   for (; frame < 600 && !(ferry->x < 1200.0f && ferry->sx < 0.0f); ++frame) RunFrames(1);
   for (; frame < 600 && ferry->sx < 0.0f; ++frame) RunFrames(1);

@@ -745,11 +745,10 @@ TEST_F(Particles, ThePassChoosesTheHeroBox) {
   }
 }
 
-// The shots and the pick-ups, balls and vehicles have steps of their own; for
-// now they stand still and stay.
+// The pick-ups, balls and vehicles have steps of their own; for now they
+// stand still and stay.
 TEST_F(Particles, ShotAndPickupKindsAreLeftToTheirOwnSteps) {
-  const int32_t kinds[] = {9, 22, 40, 41, 42, 43, 44, 60, 61, 62, -2, 5, 8, 10, 12, 23,
-                           26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46};
+  const int32_t kinds[] = {-2, 5, 8, 10, 12, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46};
   for (int32_t kind : kinds) {
     auto p = std::make_shared<PType>();
     p->tip = kind;

@@ -1,0 +1,149 @@
+// The enemy goal, the turret's rockets and the shield in the demo world,
+// headless: the ridge slimes of level 3 stomped one by one, and a rocket
+// that hurts the hero or comes back from his shield.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <vector>
+
+#include "frame/builtin_images.h"
+#include "frame/game_state.h"
+#include "frame/text_sets.h"
+#include "play/particles.h"
+#include "platform/gfx.h"
+#include "support/demo_fixture.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+constexpr float kOnFloor = 927.75f;
+
+class DemoEnemyContact : public testsupport::DemoGameTest {
+ protected:
+  // The slime and turret pictures: an enemy without a picture touches nothing.
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    gameFolder.Write("world/0/monstr/slime.png", testsupport::PngBytes(50, 50));
+    gameFolder.Write("world/0/monstr/turret.png", testsupport::PngBytes(50, 50));
+    gameFolder.Write("world/0/monstr/bat.png", testsupport::PngBytes(50, 40));
+    gameFolder.Write("world/0/monstr/spiker.png", testsupport::PngBytes(50, 50));
+    BigBoxImage = pf::CreatePicture(100, 100);  // the explosions' reach
+    // The game's own text sets, for the goal's message.
+    const std::filesystem::path lang = testsupport::DemoWorldSource().parent_path().parent_path() / "lang";
+    for (const auto& entry : std::filesystem::directory_iterator(lang)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      gameFolder.Write("lang/" + entry.path().filename().string(), bytes.str());
+    }
+    LoadGameTexts();
+  }
+
+  static std::vector<std::shared_ptr<EType>> EnemiesOfSlot(int32_t slot) {
+    std::vector<std::shared_ptr<EType>> out;
+    for (const auto& e : EnemyList)
+      if (e->tip == slot) out.push_back(e);
+    return out;
+  }
+  static int Count(int32_t kind) {
+    int n = 0;
+    for (const auto& p : ParticleList) n += p->tip == kind ? 1 : 0;
+    return n;
+  }
+  static std::shared_ptr<PType> First(int32_t kind) {
+    for (const auto& p : ParticleList)
+      if (p->tip == kind) return p;
+    return nullptr;
+  }
+};
+
+TEST_F(DemoEnemyContact, StompingTheThreeRidgeSlimesRingsTheExit) {
+  StartDemoLevel(3);
+  ASSERT_EQ(QuestMode, 2);
+  ASSERT_EQ(FairiesLeft, 3);
+  PlaceHero(100.0f, kOnFloor);  // enters the area: the enemies are made afresh
+  const auto slimes = EnemiesOfSlot(1);
+  ASSERT_EQ(slimes.size(), 3u);
+  std::vector<int32_t> left{FairiesLeft};
+  for (const auto& slime : slimes) {
+    // Dropped onto it from above, kept over it as it walks.
+    HeroY = slime->y - 70.0f;
+    HeroSX = HeroSY = HeroNSX = 0.0f;
+    int frame = 0;
+    while (slime->hp > 0 && frame < 60) {
+      HeroX = slime->x;
+      RunFrames(1);
+      ++frame;
+    }
+    ASSERT_LT(frame, 60) << "the stomp lands";
+    EXPECT_EQ(HeroHp, 70);
+    HeroX = 100.0f;  // out of the way while it falls out
+    HeroY = kOnFloor;
+    for (frame = 0; frame < 120 && EnemyList.Contains(slime); ++frame) RunFrames(1);
+    ASSERT_FALSE(EnemyList.Contains(slime));
+    left.push_back(FairiesLeft);
+    if (FairiesLeft > 0) {
+      EXPECT_EQ(Count(kParticleRing), 0);
+    }
+  }
+  EXPECT_EQ(left, (std::vector<int32_t>{3, 2, 1, 0}));
+  ASSERT_EQ(Count(kParticleRing), 1);
+  EXPECT_EQ(First(kParticleRing)->x, static_cast<float>(ExitX));
+  const auto text = First(kParticleFloatingText);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text, "Done! On to the exit");
+}
+
+// The turret's homing rocket explodes on a hero without a shield; with the
+// shield at 100 it is sent back. The hero waits on the turret's ledge, in
+// its line of fire.
+TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
+  for (int32_t shield : {0, 100}) {
+    SCOPED_TRACE(shield);
+    StartDemoLevel(3);
+    RunFrames(2);  // the arrival script has set the shield
+    EXPECT_EQ(SkillShield, 50);
+    SkillShield = shield;
+    HeroHp = 70;
+    InvulnerableTime = 0;
+    HeroStar = 0;
+    PlaceHero(950.0f, kOnFloor - 150.0f);
+    int frame = 0;
+    bool deflected = false;
+    for (; frame < 600 && HeroHp == 70 && !deflected; ++frame) {
+      RunFrames(1);
+      deflected = Count(kParticleDeflectedShot) > 0;
+    }
+    EXPECT_LT(frame, 600);
+    if (shield == 0) {
+      EXPECT_EQ(HeroHp, 60);
+      EXPECT_FALSE(deflected);
+    } else {
+      EXPECT_EQ(HeroHp, 70);
+      EXPECT_TRUE(deflected);
+    }
+  }
+}
+
+// In the cellar the spiker on the floor fires exploding shots sideways at a
+// hero at its height, and the bat drops bombs.
+TEST_F(DemoEnemyContact, TheCellarSpikerShootsAndTheBatDropsBombs) {
+  StartDemoLevel(2);
+  PlaceHero(-1000.0f, kOnFloor);
+  ASSERT_EQ(EnemiesOfSlot(3).size(), 1u);
+  ASSERT_EQ(EnemiesOfSlot(2).size(), 1u);
+  bool shot = false, bomb = false;
+  for (int frame = 0; frame < 1500 && !(shot && bomb); ++frame) {
+    RunFrames(1);
+    shot |= Count(kParticleExplodingShot) > 0;
+    bomb |= Count(kParticleBomb) > 0;
+  }
+  EXPECT_TRUE(shot);
+  EXPECT_TRUE(bomb);
+}
+
+}  // namespace
