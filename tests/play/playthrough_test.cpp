@@ -55,6 +55,7 @@ namespace hl = pf::headless;
 
 constexpr int kEnter = 13;
 constexpr int32_t kJumpAct = 8;  // the jump animation row
+constexpr int32_t kHangAct = 6;  // hanging from a ledge
 
 using Leg = testsupport::RoadLeg;
 constexpr const auto& kRoad = testsupport::kDemoRoad;
@@ -74,10 +75,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // One step of a route, one a line: "right X" and "left X" walk until the
 // hero's x passes X; "jump" presses jump for a frame, the walk held on;
-// "land" keeps the walk until the hero stands on something; "stop" lets go
-// of the walk and waits until the hero stands still; "wait N" keeps the walk
+// "land" keeps the walk until the hero stands on something (climbing a ledge
+// he catches); "release" lets go of the walk; "stop" lets go of it and waits
+// until the hero stands still; "wait N" keeps the walk
 // N frames; "use N" holds use N frames beside the walk; "enter" presses
-// Enter; "area N" keeps the walk until the hero is in area N; "game" and
+// Enter; "enemy K D" keeps the walk until an enemy of kind K is at most D
+// pixels ahead; "subject NAME X" until the subject is within 6 pixels of x;
+// "area N" keeps the walk until the hero is in area N; "game" and
 // "cutscene" keep it until the screen is that one. A change of screen lets go
 // of every key, so a key meant for the new screen is pressed after it shows.
 // '#' starts a comment.
@@ -206,8 +210,22 @@ class PlayThrough : public testsupport::DemoGameTest {
         k[inputscript::kJump] = true;
         step(k);
       } else if (r.word == "land") {
+        // A hero who catches a ledge on the way climbs it with a jump.
         step(walk());
-        ok = until(standing, walk());
+        ok = until(
+            [&] {
+              if (HeroAct == kHangAct) {
+                auto k = walk();
+                k[inputscript::kJump] = true;
+                step(k);
+                step(walk());
+              }
+              return standing();
+            },
+            walk());
+      } else if (r.word == "release") {
+        dir = -1;
+        step(walk());
       } else if (r.word == "stop") {
         dir = -1;
         ok = until([&] { return standing() && std::abs(HeroSX) < 0.05f; }, walk());
@@ -222,6 +240,38 @@ class PlayThrough : public testsupport::DemoGameTest {
         step(k);
       } else if (r.word == "area") {
         ok = until([&] { return CurrentArea == static_cast<int32_t>(r.value); }, walk());
+      } else if (r.word == "enemy") {
+        // The walk on until an enemy of that kind is within the distance
+        // ahead ("enemy KIND DISTANCE").
+        std::istringstream in(r.line.substr(0, r.line.find('#')));
+        std::string word;
+        int32_t kind = 0;
+        float reach = 0.0f;
+        in >> word >> kind >> reach;
+        const float ahead = dir == inputscript::kLeft ? -1.0f : 1.0f;
+        ok = until(
+            [&] {
+              for (const auto& e : EnemyList) {
+                const float d = (e->x - HeroX) * ahead;
+                if (e->tip == kind && d >= 0.0f && d <= reach) return true;
+              }
+              return false;
+            },
+            walk());
+      } else if (r.word == "subject") {
+        // The walk on until the subject of that name is within 6 pixels of
+        // x ("subject NAME X").
+        std::istringstream in(r.line.substr(0, r.line.find('#')));
+        std::string word, name;
+        float x = 0.0f;
+        in >> word >> name >> x;
+        ok = until(
+            [&] {
+              for (const auto& sb : SubjectList)
+                if (sb->name == name && std::abs(sb->x - x) <= 6.0f) return true;
+              return false;
+            },
+            walk());
       } else if (r.word == "game" || r.word == "cutscene") {
         ok = until([&] { return ScreenName == r.word; }, walk());
       } else {
