@@ -8,7 +8,9 @@
 #include "frame/game_state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "play/active_items.h"
 #include "play/bags.h"
+#include "play/collectables.h"
 #include "play/particles.h"
 #include "play/passages.h"
 #include "world/area.h"
@@ -54,7 +56,30 @@ void UpdateItemOfKind(IType& item, ItemPass& pass) {
     case ItemKind::TicketGate: UpdateTicketGate(item); break;
     case ItemKind::Gate: UpdateGate(item, pass); break;
     case ItemKind::AutoTeleporter: UpdateAutoTeleporter(item, pass); break;
-    default: break;
+    case ItemKind::Fairy: UpdateFairy(item, pass); break;
+    case ItemKind::Chest: UpdateChest(item, pass); break;
+    case ItemKind::Cup: UpdateCup(item); break;
+    case ItemKind::ExtraLife: UpdateExtraLife(item, pass); break;
+    case ItemKind::Ticket: UpdateTicket(item, pass); break;
+    case ItemKind::GreatFairy: UpdateGreatFairy(item, pass); break;
+    case ItemKind::GoldBag: UpdateGoldBag(item, pass); break;
+    case ItemKind::Shop: UpdateShop(item, pass); break;
+    case ItemKind::SuperItem: UpdateSuperItem(item, pass); break;
+    case ItemKind::Cloud: UpdateCloud(item, pass); break;
+    case ItemKind::Stream: UpdateStream(item, pass); break;
+    case ItemKind::JumpPad: UpdateJumpPad(item, pass); break;
+    case ItemKind::Geyser: UpdateGeyser(item, pass); break;
+    case ItemKind::SpringBoard: UpdateSpringBoard(item, pass); break;
+    case ItemKind::AirSource: UpdateAirSource(item); break;
+    case ItemKind::ChiOrb: UpdateChiOrb(item, pass); break;
+    case ItemKind::Blob: UpdateBlob(item, pass); break;
+    case ItemKind::BallDispenser: UpdateBallDispenser(item); break;
+    case ItemKind::ScriptTrigger: UpdateScriptTrigger(item, pass); break;
+    case ItemKind::Bag: UpdateBag(item); break;
+    default:
+      if (item.tip >= ItemKind::Coin && item.tip < ItemKind::Fruit) UpdateCoin(item, pass);
+      if (item.tip >= ItemKind::Fruit && item.tip < ItemKind::GreatFairy) UpdateFruit(item, pass);
+      break;
   }
 }
 
@@ -181,6 +206,11 @@ int32_t HighlightItems(int32_t kind, int32_t id) {
 
 bool HeroTouchesItem(ItemPass& pass, const IType& item) {
   return HeroTouchesBox(pass, RectBoxImage, pf::ToInt(item.x), pf::ToInt(item.y));
+}
+
+bool HeroRectTouchesItem(const IType& item) {
+  return BoxesTouch(BoxAt(RectBoxImage, pf::ToInt(HeroX), pf::ToInt(HeroY), kTouchMargin),
+                    BoxAt(RectBoxImage, pf::ToInt(item.x), pf::ToInt(item.y), kTouchMargin));
 }
 
 bool HeroTouchesBox(ItemPass& pass, const pf::Picture& box, int32_t x, int32_t y) {

@@ -94,6 +94,9 @@ int32_t HighlightItems(int32_t kind, int32_t id);
 
 // The common touch test: the hero's box against RectBoxImage at the item.
 bool HeroTouchesItem(ItemPass& pass, const IType& item);
+// RectBoxImage at the hero against RectBoxImage at the item, margin 8: the
+// smaller touch of the cup, the air source, bags and teleporters.
+bool HeroRectTouchesItem(const IType& item);
 // The hero's box against `box` placed at (x, y), margin 8.
 bool HeroTouchesBox(ItemPass& pass, const pf::Picture& box, int32_t x, int32_t y);
 // The fall of a dropped item, once a frame while num is not 0; steps scaled

@@ -202,8 +202,7 @@ void UpdateGate(IType& gate, ItemPass& pass) {
 }
 
 void UpdateAutoTeleporter(IType& teleporter, ItemPass& pass) {
-  const TouchBox hero = BoxAt(RectBoxImage, pf::ToInt(HeroX), pf::ToInt(HeroY), kTouchMargin);
-  if (!BoxesTouch(hero, ItemBox(teleporter))) return;
+  if (!HeroRectTouchesItem(teleporter)) return;
   pass.teleporterTouched = 1;
   if (TeleportLatch != 0) return;
   // A level number in hide limits the teleporter to that level.

@@ -414,7 +414,14 @@ int32_t AddArea(const std::string& name) {
   return 0;
 }
 
+namespace {
+uint32_t levelLoads = 0;
+}  // namespace
+
+uint32_t LevelLoadsSoFar() { return levelLoads; }
+
 int32_t LoadLevel(int32_t level) {
+  ++levelLoads;
   ResetForLevel(level);
 
   const std::string path = LevelFilePath(LevelNumber);

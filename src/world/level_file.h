@@ -64,6 +64,9 @@ std::string LevelFilePath(int32_t level);
 // value (negative ones too) that level. A missing or damaged file keeps the
 // previous level's objects; the after-steps run in every case.
 int32_t LoadLevel(int32_t level);
+// How many level loads have run since the program started; callers compare
+// it around a script run to see whether the script loaded a level.
+uint32_t LevelLoadsSoFar();
 
 // Appends an area after those in AreaList, to the left of the last.
 int32_t AddArea(const std::string& name);

@@ -314,6 +314,8 @@ TEST_F(Dash, NotWithoutTheSkillWithABagOrWhileADashRuns) {
   CarriedBag = 2;
   PressUse();
   EXPECT_EQ(DashTime, 0);
+  EXPECT_EQ(CarriedBag, -1) << "the press threw the bag instead";
+  UseList.Clear();  // the thrown bag would take the next press
   CarriedBag = -1;
   DashTime = 2;
   PressUse();

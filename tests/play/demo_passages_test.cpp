@@ -48,6 +48,7 @@ class DemoPassages : public testsupport::DemoGameTest {
 
 TEST_F(DemoPassages, Level1NicheHidesTheHeroUntilHeWalks) {
   StartDemoLevel(1);
+  InvulnerableTime = 5000;  // the slime that walks past is not what this shows
   StandAt(1790.0f);
   Press(KeyUse, 2);
   EXPECT_EQ(HeroState, kHeroHiding);
@@ -114,7 +115,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   StandAt(1950.0f);
   Press(KeyUse, 1);
   EXPECT_EQ(HintNumber, 5) << "no ticket";
-  EXPECT_EQ(Rings(), 1) << "a ring on the ticket in the secret bump";
+  EXPECT_EQ(Rings(), 2) << "rings on the ticket in the secret bump and on the ticket shop";
 
   PlaceHero(-930.0f, kOnFloor);  // the den
   RunFrames(20);

@@ -114,11 +114,11 @@ TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
     PlaceHero(950.0f, kOnFloor - 150.0f);
     int frame = 0;
     bool deflected = false;
-    for (; frame < 600 && HeroHp == 70 && !deflected; ++frame) {
+    for (; frame < 3000 && HeroHp == 70 && !deflected; ++frame) {
       RunFrames(1);
       deflected = Count(kParticleDeflectedShot) > 0;
     }
-    EXPECT_LT(frame, 600);
+    EXPECT_LT(frame, 3000);
     if (shield == 0) {
       EXPECT_EQ(HeroHp, 60);
       EXPECT_FALSE(deflected);

@@ -272,6 +272,7 @@ TEST_F(DemoScripts, ShrineGrantsTheDoubleJumpToAHeroHoldingUseOnItsTop) {
 // hero to the right; before and after the gap there is none.
 TEST_F(DemoScripts, WindPushesTheHeroOverTheFirstGap) {
   StartDemoLevel(3);
+  InvulnerableTime = 5000;  // the ridge's first slime is not what this shows
   PlaceHero(500.0f, kOnFloor);
   RunFrames(10);
   EXPECT_EQ(HeroNSX, 0.0f);

@@ -1,0 +1,175 @@
+// The pick-ups, containers, bags and active items of the demo world, played.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "frame/builtin_images.h"
+#include "frame/game_state.h"
+#include "platform/gfx.h"
+#include "platform/headless.h"
+#include "play/hero_controls.h"
+#include "play/items.h"
+#include "support/demo_fixture.h"
+
+namespace {
+
+constexpr float kOnFloor = 927.75f;
+
+class DemoItems : public testsupport::DemoGameTest {
+ protected:
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    RectBoxImage = pf::CreatePicture(50, 50);
+    BigBoxImage = pf::CreatePicture(100, 100);
+  }
+  void TearDown() override {
+    RectBoxImage = nullptr;
+    BigBoxImage = nullptr;
+    DemoGameTest::TearDown();
+  }
+  void StandAt(float x) {
+    PlaceHero(x, kOnFloor);
+    RunFrames(20);
+  }
+  // Keeps the hero in the air at (x, y) until the entry pause is over and
+  // the items had a frame.
+  static void HoverAt(float x, float y) {
+    PlaceHero(x, y);
+    for (int frame = 0; frame < 17; ++frame) {
+      HeroY = y;
+      HeroSY = 0.0f;
+      RunFrames(1);
+    }
+  }
+  static void Press(int vk, int frames) {
+    pf::headless::PressKey(vk);
+    RunFrames(frames);
+  }
+  static std::shared_ptr<IType> FirstOfKind(int32_t tip) {
+    for (const auto& item : UseList)
+      if (item->tip == tip) return item;
+    return nullptr;
+  }
+  static std::shared_ptr<RIType> RecordOfKind(int32_t tip) {
+    for (const auto& r : UseRecordList)
+      if (r->tip == tip) return r;
+    return nullptr;
+  }
+};
+
+TEST_F(DemoItems, Level1FairiesOpenTheExitAndLevel2Loads) {
+  StartDemoLevel(1);
+  InvulnerableTime = 5000;  // the level's enemies are not what this shows
+  EXPECT_EQ(FairiesLeft, 2);
+  HoverAt(1100.0f, 820.0f);
+  EXPECT_EQ(FairiesLeft, 1);
+  HoverAt(1850.0f, 880.0f);
+  EXPECT_EQ(FairiesLeft, 0);
+  EXPECT_EQ(FirstOfKind(ItemKind::Fairy), nullptr);
+  StandAt(1960.0f);
+  Hold(KeyRight);
+  int frames = 0;
+  while (LevelNumber == 1 && frames < 300) {
+    RunFrames(1);
+    ++frames;
+  }
+  Release(KeyRight);
+  EXPECT_EQ(LevelNumber, 2);
+}
+
+TEST_F(DemoItems, Level2ChestGivesItsCoinAndTheBagIsThrownAtAWall) {
+  StartDemoLevel(2);
+  InvulnerableTime = 5000;  // the level's enemies are not what this shows
+  StandAt(-300.0f);
+  Press(KeyUse, 1);
+  EXPECT_EQ(CarriedBag, 0) << "use picks the bag up";
+  EXPECT_EQ(FirstOfKind(ItemKind::Bag), nullptr);
+
+  // At the chest, facing the secret block: one press opens the chest and
+  // throws the bag.
+  StandAt(-800.0f);
+  HeroDir = -1;
+  const int32_t treasure = Treasure;
+  Press(KeyUse, 1);
+  EXPECT_EQ(CarriedBag, -1);
+  auto chest = FirstOfKind(ItemKind::Chest);
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->trig, 1) << "opening";
+  // The thrown bag is the newest item (placing the hero entered the area
+  // again, which brought the level's bag back to its place).
+  auto bag = UseList.Last();
+  ASSERT_EQ(bag->tip, ItemKind::Bag);
+  EXPECT_LT(bag->sx, 0.0f);
+  bool turned = false;
+  for (int frame = 0; frame < 30 && !turned; ++frame) {
+    RunFrames(1);
+    turned = bag->sx > 0.0f;
+  }
+  EXPECT_TRUE(turned) << "the bag came back off the block";
+
+  // The coin comes out, rises, falls back and is taken by the hero there.
+  RunFrames(120);
+  EXPECT_EQ(Treasure, treasure + 1);
+  auto record = RecordOfKind(ItemKind::Chest);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->trig2, 0) << "rebuilt open and empty";
+}
+
+TEST_F(DemoItems, Level2SecretsTheWorldItemAndTheGreatFairy) {
+  StartDemoLevel(2);
+  auto secretAt = [](float x, float y) {
+    for (const auto& w : WallList)
+      if (w->pro == 3 && w->x == x && w->y == y) return true;
+    return false;
+  };
+  StandAt(-1050.0f);  // the cellar, by its door
+  ASSERT_TRUE(secretAt(-900.0f, 925.0f));
+  StandAt(-830.0f);
+  EXPECT_FALSE(secretAt(-900.0f, 925.0f)) << "the secret block vanished";
+
+  // The deep cellar: the bridge trigger, the great fairy, the world item.
+  StandAt(-2000.0f);
+  StandAt(-1773.0f);
+  EXPECT_EQ(GreatFairies, 1);
+  const int32_t score = Score;
+  StandAt(-1600.0f);
+  EXPECT_EQ(Score, score + 5000) << "the world item's script";
+  EXPECT_EQ(FirstOfKind(ItemKind::SuperItem), nullptr) << "its script ends in \"!\": taken";
+}
+
+TEST_F(DemoItems, Level3ShopSellsATicketForTheCagedGold) {
+  StartDemoLevel(3);
+  InvulnerableTime = 5000;  // the level's enemies are not what this shows
+  auto shop = FirstOfKind(ItemKind::Shop);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->trig2, ItemKind::Ticket);
+  EXPECT_NE(FirstOfKind(ItemKind::Cloud), nullptr);
+  EXPECT_EQ(FirstOfKind(ItemKind::Cloud)->trig2, ItemKind::Coin);
+  Gold = 3;
+  StandAt(1880.0f);
+  const int32_t tickets = Tickets;
+  Press(KeyUse, 1);
+  EXPECT_EQ(Gold, 2);
+  RunFrames(40);
+  EXPECT_EQ(Tickets, tickets + 1) << "the ticket popped out and was taken";
+}
+
+TEST_F(DemoItems, Level3GrottoIsUnderWaterAndItsBagFloatsUp) {
+  StartDemoLevel(3);
+  StandAt(1130.0f);
+  Press(KeyUse, 2);
+  ASSERT_EQ(CurrentArea, 3) << "the Grotto";
+  EXPECT_EQ(Water, 800);
+  auto bag = FirstOfKind(ItemKind::Bag);
+  ASSERT_NE(bag, nullptr);
+  const float start = bag->y;
+  RunFrames(120);
+  EXPECT_LT(bag->y, start - 50.0f) << "the bag rises in the water";
+  EXPECT_GE(bag->y, 790.0f) << "and bobs at the surface";
+  EXPECT_NE(FirstOfKind(ItemKind::AirSource), nullptr);
+  EXPECT_NE(FirstOfKind(ItemKind::Geyser), nullptr);
+  EXPECT_NE(FirstOfKind(ItemKind::Blob), nullptr);
+}
+
+}  // namespace
