@@ -36,16 +36,20 @@
 #include <string>
 #include <vector>
 
+#include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "input_script.h"
+#include "platform/gfx.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "platform/userdir.h"
 #include "support/demo_fixture.h"
 #include "support/demo_road.h"
 #include "world/level_file.h"
 #include "world/save_slots.h"
+#include "world/world_loader.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +78,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 // One step of a route, one a line: "right X" and "left X" walk until the
-// hero's x passes X; "jump" presses jump for a frame, the walk held on;
+// hero's x passes X; "hop X" walks there jumping each time he lands; "jump" presses jump for a frame, the walk held on;
 // "land" keeps the walk until the hero stands on something (climbing a ledge
 // he catches); "release" lets go of the walk; "stop" lets go of it and waits
 // until the hero stands still; "wait N" keeps the walk
@@ -135,9 +139,9 @@ class PlayThrough : public testsupport::DemoGameTest {
   void Pass(int leg, int frame) {
     testsupport::RunOnePass();
     if (Tracing())
-      std::fprintf(stderr, "leg %d frame %d level %d area %d screen %s x %.1f y %.1f state %d act %d left %d score %d\n",
+      std::fprintf(stderr, "leg %d frame %d level %d area %d screen %s x %.1f y %.1f dir %d state %d act %d left %d score %d hp %d lives %d keys %d\n",
                    leg, frame, LevelNumber, CurrentArea, ScreenName.c_str(), static_cast<double>(HeroX),
-                   static_cast<double>(HeroY), HeroState, HeroAct, FairiesLeft, Score);
+                   static_cast<double>(HeroY), HeroDir, HeroState, HeroAct, FairiesLeft, Score, HeroHp, Lives, HeroKeys[0]);
   }
 
   // Plays a leg's route and writes the keys of every frame as its input, in
@@ -164,8 +168,13 @@ class PlayThrough : public testsupport::DemoGameTest {
       run = 0;
       note.clear();
     };
+    const auto handedOver = [&] {
+      return leg.next != 0 ? LevelNumber == leg.next && ScreenName == "game"
+                           : GlobalOfWorld(testsupport::kWorldEndVariable) == 1 && ScreenName == "game";
+    };
+    bool over = false;  // the level has handed over: the leg is recorded
     int frame = 0;
-    const auto step = [&](const std::array<bool, inputscript::kKeyCount>& now) {
+    const auto press = [&](const std::array<bool, inputscript::kKeyCount>& now) {
       for (int k = 0; k < inputscript::kKeyCount; ++k)
         if (now[k] != held[k]) {
           if (now[k])
@@ -178,6 +187,21 @@ class PlayThrough : public testsupport::DemoGameTest {
       last = now;
       ++run;
       Pass(legIndex + 1, ++frame);
+      over = over || handedOver();
+    };
+    // A change of screen lets go of every key; a walk still meant to be held
+    // is let go for a frame and pressed anew, as a player would.
+    const auto step = [&](const std::array<bool, inputscript::kKeyCount>& now) {
+      std::array<bool, inputscript::kKeyCount> lifted = now;
+      bool flushed = false;
+      for (int k : {inputscript::kLeft, inputscript::kRight})
+        if (now[k] && held[k] && !pf::KeyDown(keys[k])) {
+          lifted[k] = false;
+          flushed = true;
+        }
+      if (over) return;
+      if (flushed) press(lifted);
+      if (!over) press(now);
     };
     int dir = -1;  // the walk key held, or -1
     const auto walk = [&] {
@@ -188,20 +212,36 @@ class PlayThrough : public testsupport::DemoGameTest {
     const auto standing = [] { return HeroJump == 0 && HeroAct != kJumpAct && std::abs(HeroSY) < 0.01f; };
     constexpr int kBudget = 3000;
     for (const RouteStep& r : route) {
+      if (over) break;
       const std::string comment = r.line.find('#') != std::string::npos ? r.line.substr(r.line.find('#') + 2)
                                                                         : r.line;
       flush();
       note = comment;
       int spent = 0;
       const auto until = [&](auto done, const std::array<bool, inputscript::kKeyCount>& k) {
-        while (!done()) {
+        while (!over && !done()) {
           if (++spent > kBudget) return false;
           step(k);
         }
         return true;
       };
       bool ok = true;
-      if (r.word == "right" || r.word == "left") {
+      if (r.word == "hop") {
+        // The walk on toward x, jumping again each time the hero lands.
+        const float x = r.value;
+        dir = x >= HeroX ? inputscript::kRight : inputscript::kLeft;
+        const bool right = dir == inputscript::kRight;
+        ok = until(
+            [&] {
+              if (standing()) {
+                auto k = walk();
+                k[inputscript::kJump] = true;
+                step(k);
+              }
+              return right ? HeroX >= x : HeroX <= x;
+            },
+            walk());
+      } else if (r.word == "right" || r.word == "left") {
         dir = r.word == "right" ? inputscript::kRight : inputscript::kLeft;
         const float x = r.value;
         ok = until([&] { return r.word == "right" ? HeroX >= x : HeroX <= x; }, walk());
@@ -236,7 +276,6 @@ class PlayThrough : public testsupport::DemoGameTest {
       } else if (r.word == "enter") {
         auto k = walk();
         k[inputscript::kEnter] = true;
-        step(k);
         step(k);
       } else if (r.word == "area") {
         ok = until([&] { return CurrentArea == static_cast<int32_t>(r.value); }, walk());
@@ -287,16 +326,12 @@ class PlayThrough : public testsupport::DemoGameTest {
     // Then on with the last walk until the level hands over.
     flush();
     note = "on until the next level";
-    const auto handedOver = [&] {
-      return leg.next != 0 ? LevelNumber == leg.next && ScreenName == "game"
-                           : GlobalOfWorld(testsupport::kWorldEndVariable) == 1 && ScreenName == "game";
-    };
     int spent = 0;
-    while (!handedOver() && ++spent < kBudget) step(walk());
+    while (!over && ++spent < kBudget) step(walk());
     flush();
     for (int k = 0; k < inputscript::kKeyCount; ++k) hl::ReleaseKey(keys[k]);
     std::ofstream(testsupport::DemoWorldSource() / "play" / leg.input, std::ios::binary) << out.str();
-    return handedOver() ? frame : -1;
+    return over ? frame : -1;
   }
 
   // Plays one leg's input; returns the frames played, or -1 when the level
@@ -377,7 +412,18 @@ class PlayThrough : public testsupport::DemoGameTest {
   }
 };
 
-TEST_F(PlayThrough, DISABLED_TheWholeWorldFromTheTitleToTheEnd) {
+TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
+  // The touch boxes of the items at the sizes of the program's own pictures
+  // (the headless backend decodes none of the built-in ones), and saving on
+  // as after start-up.
+  RectBoxImage = pf::CreatePicture(50, 50);
+  BigBoxImage = pf::CreatePicture(100, 100);
+  // The world as the build lays it out, with its generated pictures: the
+  // sizes of the tiles, items and subjects are those a player meets.
+  pf::SetGameFolder(VORLEN_GAME_DIR);
+  CurrentWorld = -1;
+  LoadWorld(0);
+  SaveEnabled = 1;
   AppDataDir = pf::UserFolder();
   EnsureSaveFolder();
   // The empty slot asks for a name: typed, then Enter.

@@ -3,7 +3,7 @@
 // the name question of the empty slot and the title's "play", then every leg
 // of the road from the same recorded inputs as the headless play-through
 // (tests/play/playthrough_test.cpp), as synthetic SDL key events, one frame of
-// input a shown frame, to the world's end on the map. A PNG screenshot of the
+// input a main-loop pass as there, to the world's end on the map. A PNG screenshot of the
 // first frame of every level and of the end, each checked for more than 16
 // colours and for the level's own background picture.
 // Usage: vorlen_xvfb_world <game folder> <input folder> <screenshot folder>
@@ -17,6 +17,7 @@
 
 #include "frame/game_main.h"
 #include "frame/game_state.h"
+#include "frame/screens.h"
 #include "input_script.h"
 #include "platform/gfx.h"
 #include "platform/picture_decode.h"
@@ -127,7 +128,7 @@ struct Run {
   int inStretch = 0;
   inputscript::Stretch held;
   bool shotPending = false;
-  std::string shownScreen;  // the screen after the last shown frame
+  std::string passScreen;  // the screen at the start of the last pass
 
   void Next(Phase p) {
     phase = p;
@@ -178,11 +179,15 @@ struct Run {
     return l.next != 0 ? LevelNumber == l.next : WorldVariable(testsupport::kWorldEndVariable) == 1;
   }
 
-  // One shown frame of the game.
-  void OnPresent() {
+  // The start of a main-loop pass: the last one's frame is on show, and the
+  // keys pushed now are read by this one. Start-up and the world's loading
+  // show frames of their own, outside the passes.
+  void OnPass() {
     ++frames;
-    const std::string lastScreen = shownScreen;
-    shownScreen = ScreenName;
+    // The screen the last pass started on and the one it left: both "game"
+    // when the frame on show is the level's.
+    const std::string lastScreen = passScreen;
+    passScreen = ScreenName;
     switch (phase) {
       case Phase::Start:
         // The logos, the loading and the name question of the empty slot:
@@ -212,6 +217,9 @@ struct Run {
         return;
       case Phase::Leg: {
         const testsupport::RoadLeg& l = testsupport::kDemoRoad[leg];
+        if (std::getenv("VORLEN_TRACE_PLAY") != nullptr)
+          std::fprintf(stderr, "leg %zu frame %d area %d x %.1f y %.1f\n", leg + 1, frames - 1, CurrentArea,
+                       static_cast<double>(HeroX), static_cast<double>(HeroY));
         // The first frame drawn on the screen "game" from its start: the pass
         // before it ended there too (a pass that leaves a cutscene draws it).
         if (shotPending && ScreenName == "game" && lastScreen == "game") {
@@ -271,11 +279,19 @@ int main(int argc, char** argv) {
   }
   pf::SetGameFolder(gGame);
   Run run;
-  pf::SetPresentHook([&run](int) { run.OnPresent(); });
+  // Start-up (the logos and the name question) shows its frames before the
+  // main loop runs; from the title on, the passes drive the run.
+  pf::SetPresentHook([&run](int) {
+    if (run.phase == Phase::Start) run.OnPass();
+  });
+  SetMainLoopPassHook([&run] {
+    if (run.phase != Phase::Start) run.OnPass();
+  });
   try {
     GameMain();
   } catch (const ProgramExit&) {
   }
+  SetMainLoopPassHook(nullptr);
   pf::SetPresentHook(nullptr);
   Check(run.phase == Phase::Done, "the play-through reached the end of the world");
   pf::ShutdownPlatform();
