@@ -19,6 +19,7 @@
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "input_script.h"
+#include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/picture_decode.h"
 #include "platform/random.h"
@@ -281,7 +282,13 @@ int main(int argc, char** argv) {
   Run run;
   // Start-up (the logos and the name question) shows its frames before the
   // main loop runs; from the title on, the passes drive the run.
+  // The game clock as in the headless play-through: 17 ms a shown frame
+  // (and the main loop's 1 ms sleep), so that timed rules (the ledge grab's
+  // guard, the transitions) meet the recorded input at the same frames.
+  pf::UseManualClock(true);
+  pf::SetManualTime(1000);
   pf::SetPresentHook([&run](int) {
+    pf::AdvanceManualTime(17);
     if (run.phase == Phase::Start) run.OnPass();
   });
   SetMainLoopPassHook([&run] {
