@@ -111,6 +111,12 @@ std::vector<RouteStep> ParseRoute(const std::string& text) {
 
 fs::path ExpectedFile() { return fs::path(__FILE__).parent_path() / "playthrough.expected"; }
 
+// Where the first enemy of the area is, for the trace.
+double FirstEnemyX() {
+  for (const auto& e : EnemyList) return static_cast<double>(e->x);
+  return 0.0;
+}
+
 bool Recording() {
   const char* v = std::getenv("VORLEN_RECORD_ROUTE");
   return v != nullptr && std::string(v) == "1";
@@ -139,9 +145,9 @@ class PlayThrough : public testsupport::DemoGameTest {
   void Pass(int leg, int frame) {
     testsupport::RunOnePass();
     if (Tracing())
-      std::fprintf(stderr, "leg %d frame %d level %d area %d screen %s x %.1f y %.1f dir %d state %d act %d left %d score %d hp %d lives %d keys %d\n",
+      std::fprintf(stderr, "leg %d frame %d level %d area %d screen %s x %.1f y %.1f dir %d state %d act %d left %d score %d hp %d lives %d keys %d enemy %.1f\n",
                    leg, frame, LevelNumber, CurrentArea, ScreenName.c_str(), static_cast<double>(HeroX),
-                   static_cast<double>(HeroY), HeroDir, HeroState, HeroAct, FairiesLeft, Score, HeroHp, Lives, HeroKeys[0]);
+                   static_cast<double>(HeroY), HeroDir, HeroState, HeroAct, FairiesLeft, Score, HeroHp, Lives, HeroKeys[0], FirstEnemyX());
   }
 
   // Plays a leg's route and writes the keys of every frame as its input, in

@@ -112,6 +112,12 @@ void TapKey(const char* name, bool down) { testsupport::PushKeyEvent(testsupport
 // on the arrows (use on the down arrow).
 constexpr const char* kSdlKeys[inputscript::kKeyCount] = {"Left", "Right", "Up", "Down", "Return"};
 
+// Where the first enemy of the area is, for the trace.
+double FirstEnemyX() {
+  for (const auto& e : EnemyList) return static_cast<double>(e->x);
+  return 0.0;
+}
+
 int32_t WorldVariable(size_t i) {
   for (const auto& w : WorldProgressList)
     if (CurrentWorld >= 0 && w->world == WorldTable[static_cast<size_t>(CurrentWorld)][1]) return w->GLOB[i];
@@ -219,8 +225,8 @@ struct Run {
       case Phase::Leg: {
         const testsupport::RoadLeg& l = testsupport::kDemoRoad[leg];
         if (std::getenv("VORLEN_TRACE_PLAY") != nullptr)
-          std::fprintf(stderr, "leg %zu frame %d area %d x %.1f y %.1f\n", leg + 1, frames - 1, CurrentArea,
-                       static_cast<double>(HeroX), static_cast<double>(HeroY));
+          std::fprintf(stderr, "leg %zu frame %d area %d x %.1f y %.1f act %d enemy %.1f\n", leg + 1, frames - 1,
+                       CurrentArea, static_cast<double>(HeroX), static_cast<double>(HeroY), HeroAct, FirstEnemyX());
         // The first frame drawn on the screen "game" from its start: the pass
         // before it ended there too (a pass that leaves a cutscene draws it).
         if (shotPending && ScreenName == "game" && lastScreen == "game") {
