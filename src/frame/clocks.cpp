@@ -10,19 +10,17 @@
 #include "platform/numbers.h"
 
 int32_t TickPlayTime() {
-  const int32_t now = pf::MilliSecs();
-  if (Statistics[0] < now) {
+  // Statistics[0] is the moment the next second is due.
+  if (pf::MilliSecsSince(Statistics[0]) > 0) {
     Statistics[1] = pf::AddSat(Statistics[1], 1);
-    Statistics[0] = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(now) + 1000,
-                                                            std::numeric_limits<int32_t>::max()));
+    Statistics[0] = static_cast<int32_t>(static_cast<uint32_t>(pf::MilliSecs()) + 1000u);
   }
   return 0;
 }
 
 int32_t TickGameClock() {
-  const int32_t now = pf::MilliSecs();
-  if (static_cast<int64_t>(ClockStamp) + 500 <= now) {
-    ClockStamp = now;
+  if (pf::MilliSecsSince(ClockStamp) >= 500) {
+    ClockStamp = pf::MilliSecs();
     GameMinute = pf::AddSat(GameMinute, 1);
   }
   if (GameMinute > 59) {
@@ -50,7 +48,7 @@ int32_t ClampProgress() {
 }
 
 int32_t UpdateFades() {
-  if (static_cast<int64_t>(IdleStamp) + 750 < pf::MilliSecs()) InputIdle = 1;
+  if (pf::MilliSecsSince(IdleStamp) > 750) InputIdle = 1;
   if (InputIdle == 1 && HeroState == 1) {
     if (IdleDotAlpha < 100) IdleDotAlpha += 5;
   } else if (IdleDotAlpha > 0) {

@@ -4,6 +4,7 @@
 #include "frame/display.h"
 #include "play/hero_animation.h"
 #include "play/particles.h"
+#include "play/vehicle.h"
 #include "script/runners.h"
 #include "ui/hud.h"
 #include "ui/level_drawing.h"
@@ -24,7 +25,8 @@
   V(MaxOxygen, 900) Z(HeroJumpSpeed) Z(HeroMaxSpeed) Z(SkillDoubleJump)        \
   Z(SkillAbyss) Z(SkillChi) Z(SkillEye) Z(SkillShield) Z(SkillNinja)           \
   Z(SkillFallMaster) V(SkillKungFu, 1) Z(CarriedBag) Z(TeleportLatch)          \
-  Z(PointerWarpPulse) Z(Vehicle) Z(VehicleFrame) Z(VehicleAngle)               \
+  Z(PointerWarpPulse) Z(Vehicle) Z(VehicleFrame) Z(VehicleFrameBack)          \
+  Z(VehicleAngle)                                                              \
   Z(VehiclePushX) Z(VehiclePushY) Z(VehicleDrawHero) Z(VehicleHeroX)           \
   Z(VehicleHeroY) Z(TvReturnX) Z(TvReturnY) Z(EndShowX) Z(EndShowY)            \
   Z(HeroCollisionImage) Z(HeroLastWholeX) Z(HeroWalking) Z(StreamRide)         \

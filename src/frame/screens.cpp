@@ -223,13 +223,14 @@ int32_t UpdateWindScreen() {
   // The background scrolls left half a design pixel per millisecond; one
   // copy's handle (its centre) lies on that point.
   pf::TilePicture(WindPicture, (512.0f - static_cast<float>(t) * 0.5f) * s, 384.0f * s);
-  int32_t fx = pf::ToInt(1024.0f - static_cast<float>(t - ScreenStartTime) * 0.5f);
+  const int32_t shown = pf::MilliSecsSince(ScreenStartTime);
+  int32_t fx = pf::ToInt(1024.0f - static_cast<float>(shown) * 0.5f);
   if (fx < 500) fx = 500;
   pf::DrawPicture(FlyImage, static_cast<float>(950 - fx) * s, 384.0f * s);
   pf::SetScale(2.0f * s, 2.0f * s);
   if (pf::Picture* cup = ElementAt(CupImages, LastCup))
     pf::DrawPicture(*cup, static_cast<float>(fx + 50) * s, 384.0f * s);
-  if (t > ScreenStartTime + 3500) SetScreen("game");
+  if (shown > 3500) SetScreen("game");
   pf::SetScale(s, s);
   return 0;
 }

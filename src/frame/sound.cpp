@@ -88,9 +88,8 @@ int32_t PlaySfx(const std::string& name, int32_t force) {
   if (!e) return 0;
   int32_t* last = ElementAt(SoundLastPlayed, e->guardSlot);
   if (!last) return 0;
-  const int32_t now = pf::MilliSecs();
-  if (static_cast<int64_t>(now) <= static_cast<int64_t>(*last) + e->guardMs) return 0;
-  *last = now;
+  if (const int32_t since = pf::MilliSecsSince(*last); since >= 0 && since <= e->guardMs) return 0;
+  *last = pf::MilliSecs();
   if (const pf::Sound* sound = ElementAt(Sounds, e->sound); sound && *sound) pf::PlaySound(*sound);
   if (TouchesMusic(name)) SetMusic(-1);
   return 0;

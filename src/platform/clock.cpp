@@ -20,6 +20,12 @@ int32_t MilliSecs() {
   return static_cast<int32_t>(static_cast<uint32_t>(elapsed.count()));
 }
 
+int32_t MilliSecsBetween(int32_t from, int32_t to) {
+  return static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from));
+}
+
+int32_t MilliSecsSince(int32_t stamp) { return MilliSecsBetween(stamp, MilliSecs()); }
+
 void Delay(int32_t ms) {
   if (ms <= 0) return;
   if (gManual) {

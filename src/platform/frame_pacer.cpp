@@ -1,5 +1,7 @@
 #include "platform/frame_pacer.h"
 
+#include "platform/clock.h"
+
 namespace pf::detail {
 namespace {
 
@@ -8,7 +10,7 @@ constexpr int64_t kFrame = 1000;  // one frame in sixtieths of a millisecond
 // Time since the previous ideal present, in sixtieths of a ms. The clock is a
 // wrapping 32-bit counter, so the difference is taken modulo 2^32.
 int64_t Elapsed(const FramePacer& p, int32_t nowMs) {
-  const int32_t ms = static_cast<int32_t>(static_cast<uint32_t>(nowMs) - static_cast<uint32_t>(p.lastMs));
+  const int32_t ms = MilliSecsBetween(p.lastMs, nowMs);
   return static_cast<int64_t>(ms) * 60 - p.lastSub;
 }
 

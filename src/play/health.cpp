@@ -103,7 +103,7 @@ void StartTransition(int32_t on, int32_t kind) {
 void UpdateTransition() {
   if (TransitionOn != 1) return;
   if (TransitionKind == kTransitionDeath) {
-    if (static_cast<int64_t>(pf::MilliSecs()) - TransitionStart > kDeathDelayMs) LoadLevel(LevelNumber);
+    if (pf::MilliSecsSince(TransitionStart) > kDeathDelayMs) LoadLevel(LevelNumber);
   } else if (TransitionKind == kTransitionLeaveLevel) {
     if (ExitRideOn == 0) {
       StartTransition(1, kTransitionReappear);

@@ -102,7 +102,7 @@ void MoveHorizontally(float oldX) {
 }
 
 void TryLedgeGrab() {
-  if (!(static_cast<int64_t>(pf::MilliSecs()) > static_cast<int64_t>(JumpStamp) + 512)) return;
+  if (const int32_t since = pf::MilliSecsSince(JumpStamp); since >= 0 && since <= 512) return;
   if (!(HeroSY > 0.0f) || DownUse != 0) return;
   const float fx = HeroX + static_cast<float>(HeroDir) * 4.0f;
   if (HeroWallTest(fx, HeroY - 30.0f, 1) == 1 && HeroWallTest(fx, HeroY - 40.0f, 1) != 1 &&

@@ -101,7 +101,7 @@ void Jump() {
 
 void RunDashTimer() {
   if (DashTime > 0) {
-    if (pf::MilliSecs() % 3 == 1) SpawnParticle(55, pf::ToInt(HeroX), pf::ToInt(HeroY), 0, "");
+    if (static_cast<uint32_t>(pf::MilliSecs()) % 3 == 1) SpawnParticle(55, pf::ToInt(HeroX), pf::ToInt(HeroY), 0, "");
     DashTime -= 1;
     // The dash itself is carried by HeroNSX.
     if (StreamRide == 0) HeroSX = static_cast<float>(HeroDir);

@@ -203,6 +203,8 @@ void StartParticle(PType& p, int32_t param, const std::string& text) {
       p.t = pf::ToInt(pf::Rnd(0.0f, 9.0f));
       p.vid = param;
       p.n = pf::ToInt(pf::Rnd(-1000.0f, 1000.0f));
+      // Counted, so that taking the last one plays the cue.
+      PickupsPending = pf::AddSat(PickupsPending, 1);
       break;
     case kParticlePickupSparkle:
     case kParticleSparkle: {

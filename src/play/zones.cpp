@@ -72,9 +72,8 @@ void EndChallenge(int32_t result, bool& enterArea) {
 // One second of the level countdown when it is due; true when the time is
 // out.
 bool TickCountdown() {
-  const int32_t now = pf::MilliSecs();
-  if (static_cast<int64_t>(CountdownStamp) + 1000 <= now) {
-    CountdownStamp = now;
+  if (pf::MilliSecsSince(CountdownStamp) >= 1000) {
+    CountdownStamp = pf::MilliSecs();
     if (CountdownSeconds > INT32_MIN) CountdownSeconds -= 1;
     if (CountdownMinutes == 0 && CountdownSeconds < 16) PlaySfx("drop", 0);
   }

@@ -264,7 +264,7 @@ int32_t ShowScriptMessage(int32_t textIndex, const std::string& text, int32_t x,
   const ScriptMessageLayout box = LayoutScriptMessage(shown, x, y);
   while (true) {
     HitUse = 0;
-    if (pf::MilliSecs() - start > kMessageQuietMs) {
+    if (pf::MilliSecsSince(start) > kMessageQuietMs) {
       if (PollAnyKeyOrControl()) break;
     } else {
       // Nothing pressed in the first moments counts.

@@ -44,11 +44,10 @@ void DrawLogoFrame(const pf::Picture& logo, int32_t r, int32_t g, int32_t b, int
 }
 
 bool LogoHoldGoesOn() {
-  const int64_t now = pf::MilliSecs();
-  const int64_t start = ScreenStartTime;
-  if (now > start + kLogoMaxHold) return false;
+  const int32_t held = pf::MilliSecsSince(ScreenStartTime);
+  if (held > kLogoMaxHold) return false;
   // The key test runs only once the first 100 ms have passed.
-  return now <= start + kLogoMinHold || PollAnyKey(1) == 0;
+  return held <= kLogoMinHold || PollAnyKey(1) == 0;
 }
 
 void PlayLogo(const pf::Picture& logo, int32_t r, int32_t g, int32_t b) {
@@ -63,7 +62,8 @@ void FadeSplash(const pf::Picture& picture, bool falling) {
   const int32_t start = pf::MilliSecs();
   int32_t grey = 0;
   do {
-    grey = static_cast<int32_t>(std::min<int64_t>(255, (int64_t{pf::MilliSecs()} - start) / 4));
+    const int32_t since = pf::MilliSecsSince(start);
+    grey = std::clamp(since / 4, 0, 255);
     const int32_t shade = falling ? 255 - grey : grey;
     pf::SetColor(shade, shade, shade);
     pf::DrawPicture(picture, LogoCentreX(), LogoCentreY());
@@ -81,7 +81,7 @@ int32_t FadeLogoImage(const pf::Picture& picture) {
                static_cast<float>(pf::DisplayHeight()) / static_cast<float>(h));
   FadeSplash(picture, false);
   const int32_t holdStart = pf::MilliSecs();
-  while (int64_t{pf::MilliSecs()} - holdStart < kSplashHold) {
+  for (int32_t held = 0; held < kSplashHold; held = pf::MilliSecsSince(holdStart)) {
     pf::SetColor(255, 255, 255);
     pf::DrawPicture(picture, LogoCentreX(), LogoCentreY());
     PresentFrame();

@@ -745,31 +745,6 @@ TEST_F(Particles, ThePassChoosesTheHeroBox) {
   }
 }
 
-// The pick-ups, balls and vehicles have steps of their own; for now they
-// stand still and stay.
-TEST_F(Particles, ShotAndPickupKindsAreLeftToTheirOwnSteps) {
-  const int32_t kinds[] = {-2, 5, 8, 10, 12, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 46};
-  for (int32_t kind : kinds) {
-    auto p = std::make_shared<PType>();
-    p->tip = kind;
-    p->x = 10.0f;
-    p->y = 20.0f;
-    p->xx = 1.0f;
-    p->yy = -1.0f;
-    p->t = 5;
-    p->a = 0.5f;
-    ParticleList.Append(p);
-  }
-  for (int i = 0; i < 3; ++i) UpdateParticles();
-  ASSERT_EQ(ParticleList.Count(), std::size(kinds));
-  for (const auto& p : ParticleList) {
-    EXPECT_EQ(p->x, 10.0f) << p->tip;
-    EXPECT_EQ(p->y, 20.0f) << p->tip;
-    EXPECT_EQ(p->t, 5) << p->tip;
-    EXPECT_EQ(p->a, 0.5f) << p->tip;
-  }
-}
-
 TEST_F(Particles, DoneParticlesLeaveAndTheRestKeepTheirOrder) {
   auto a = Spawn(3);
   auto gone = Spawn(63);

@@ -185,7 +185,9 @@ TEST(DemoWorld, LevelsHoldWhatAPlayerNeeds) {
         }
       }
 
-    if (map) continue;
+    // The map, and the levels that only the car reaches (numbers below 1),
+    // are no stages of their own.
+    if (map || number < 1) continue;
     EXPECT_FALSE(doors.empty()) << "a door pair";
     EXPECT_EQ(kinds[9], 1) << "an exit";
     EXPECT_GT(kinds[26] + kinds[27] + kinds[28] + kinds[29] + kinds[30], 0) << "coins";
@@ -198,7 +200,6 @@ TEST(DemoWorld, LevelsHoldWhatAPlayerNeeds) {
     EXPECT_EQ(classes, (std::set<int32_t>{0, 1, 2})) << "solid, breakable and one-way tiles";
     EXPECT_EQ(modes, (std::set<int32_t>{0, 1, 2, 3})) << "solid, passable, crumbling and secret walls";
     EXPECT_GE(level.areas.records.size(), 2u) << "several areas";
-    EXPECT_GE(number, 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -200,6 +201,19 @@ TEST_F(Logos, KeysDoNotShortenTheSplashHold) {
   hl::HoldKey(kSpace);
   pf::PollEvents();
   EXPECT_EQ(Play().size(), 61u + 118u + 61u);
+}
+
+// The millisecond count turning over during the splash and the logo (after
+// some 24.8 days of running) changes no frame count: the fades and holds end.
+TEST_F(Logos, TheClockWrappingDuringSplashAndLogoChangesNothing) {
+  for (const int32_t msBeforeWrap : {100, 1500, 3500, 7000}) {
+    SCOPED_TRACE(msBeforeWrap);
+    SplashImage1 = pf::CreatePicture(512, 256);
+    gameFolder.Write("logo/logo.dat", "1.png 100 28 64\n");
+    WriteLogo("1.png");
+    pf::SetManualTime(INT32_MAX - msBeforeWrap);
+    EXPECT_EQ(Play().size(), 61u + 118u + 61u + 365u);
+  }
 }
 
 TEST_F(Logos, SplashTwoComesFirst) {

@@ -80,7 +80,7 @@ TEST_F(DemoWorldTest, LevelOneStartsTheHeroOnTheMeadowWithTwoFairiesToFind) {
 }
 
 TEST_F(DemoWorldTest, EveryLevelLoadsWhole) {
-  ASSERT_EQ(levels.size(), 4u);
+  ASSERT_EQ(levels.size(), 6u);  // 1..5 and the depot, -1
   for (int32_t n : levels) {
     const levelkit::Level source = levelkit::ParseLevelText(
         ReadSourceFile(World0() / "level" / (std::to_string(n) + ".txt")));

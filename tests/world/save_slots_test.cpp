@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "platform/stream.h"
 #include "platform/text.h"
 #include "support/saves_fixture.h"
+#include "world/trailer.h"
 
 namespace {
 
@@ -677,9 +679,11 @@ TEST_F(SaveSlots, SavingRemovesTheSlotsLeftoverTemporaries) {
   EXPECT_EQ(FilesOf(2), (std::vector<std::string>{"keep.me", "save 0", "save 1", "save 2", "save 3"}));
 }
 
-// A save killed at any moment leaves copy 0 with the old or the new
-// contents, and the next start-up leaves no temporary behind.
+// A save killed at any of 300 moments leaves every copy with the old or the
+// new contents, and nothing beside them that the next start-up would not
+// remove.
 TEST_F(SaveSlots, ASaveKilledAtAnyMomentLosesNothing) {
+  static constexpr std::array<const char*, 4> kCopyNames = {"save 0", "save 1", "save 2", "save 3"};
   constexpr int32_t kOld = 111;
   constexpr int32_t kNew = 222;
   Score = kOld;
@@ -693,7 +697,7 @@ TEST_F(SaveSlots, ASaveKilledAtAnyMomentLosesNothing) {
   std::uniform_int_distribution<int64_t> delayUs(0, std::max<int64_t>(oneSave.count() * 5 / 4, 1000));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   int leftBehind = 0;
-  for (int kill = 0; kill < 200 && std::chrono::steady_clock::now() < deadline; ++kill) {
+  for (int kill = 0; kill < 300 && std::chrono::steady_clock::now() < deadline; ++kill) {
     SCOPED_TRACE(kill);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -709,13 +713,28 @@ TEST_F(SaveSlots, ASaveKilledAtAnyMomentLosesNothing) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     if (FilesOf(4).size() > 4 || TemporariesIn("save") > 0) ++leftBehind;
+    // Whatever the kill left beside the copies is a write temporary of one
+    // of them (or of the score table), never a name a later run reads.
+    for (const std::string& name : FilesOf(4)) {
+      if (name.size() == 6 && name.rfind("save ", 0) == 0) continue;
+      const bool temporary = std::any_of(kCopyNames.begin(), kCopyNames.end(),
+                                         [&](const char* copy) { return pf::IsWriteTemporary(name, copy); });
+      ASSERT_TRUE(temporary) << name;
+    }
+    for (const auto& e : std::filesystem::directory_iterator(UserPath("save"))) {
+      if (const std::string name = e.path().filename().string(); name.rfind('.', 0) == 0) {
+        ASSERT_TRUE(pf::IsWriteTemporary(name, "HiScore.dat")) << name;
+      }
+    }
+    // The next run starts: its start-up clears them and finds the slot whole.
+    EnsureSaveFolder();
+    ASSERT_EQ(FilesOf(4), (std::vector<std::string>{"save 0", "save 1", "save 2", "save 3"}));
+    ASSERT_EQ(TemporariesIn("save"), 0);
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(CheckTrailer(UserPath(Copy(4, k))), TrailerCheck::Valid) << k;
     Score = 0;
     LoadSlot(4);
     ASSERT_TRUE(Score == kOld || Score == kNew) << Score;
   }
-  EnsureSaveFolder();
-  EXPECT_EQ(FilesOf(4), (std::vector<std::string>{"save 0", "save 1", "save 2", "save 3"}));
-  EXPECT_EQ(TemporariesIn("save"), 0);
   RecordProperty("killsThatLeftATemporary", leftBehind);
 }
 

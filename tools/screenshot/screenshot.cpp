@@ -158,7 +158,10 @@ int JumpShot(const std::string& shot) {
 // The head-up display shot: 0 when it was taken and its colours are right.
 int HudShot(const std::string& shot) {
   // Under water at the start; a third of the air is used once he is in.
-  Water = static_cast<int32_t>(HeroY) - 150;
+  // The weather sets Water from the resting level in every frame.
+  WaterLevel = static_cast<int32_t>(HeroY) - 150;
+  WavePower = 0.0f;
+  Water = WaterLevel;
   HeroKeys = {1, 1, 0};
   Gold = 6;
   Tickets = 3;

@@ -1,0 +1,74 @@
+// The game frame on demo level 1 with 300 live particles of the play mix:
+// rain, snow and bubbles kept up by the weather, 40 loose coins, 30 balls and
+// effects, topped up every frame (counter "fps").
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "frame/game_frame.h"
+#include "frame/game_state.h"
+#include "platform/clock.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "play/particles.h"
+#include "support/demo_fixture.h"
+
+namespace {
+
+class DemoLevel : public testsupport::DemoGameTest {
+ public:
+  void Start() {
+    SetUp();
+    StartDemoLevel(1);
+  }
+  void Stop() { TearDown(); }
+  void TestBody() override {}
+};
+
+int32_t CountOf(int32_t first, int32_t last) {
+  int32_t n = 0;
+  for (const auto& p : ParticleList) n += p->tip >= first && p->tip <= last ? 1 : 0;
+  return n;
+}
+
+// Coins and balls back to their numbers, effects up to 300 in all.
+void TopUp() {
+  while (CountOf(kParticleLooseCoinFirst, kParticleLooseCoinLast) < 40)
+    SpawnParticle(pf::Rand(kParticleLooseCoinFirst, kParticleLooseCoinLast), pf::Rand(100, 1500), 300, 0, "");
+  while (CountOf(kParticleBall, kParticleBall) < 30) SpawnParticle(kParticleBall, pf::Rand(100, 1500), 200, 0, "");
+  constexpr int32_t kEffects[] = {kParticleSparkle, kParticleBumpPuff, kParticleSpark, kParticleImpactStar};
+  int32_t next = 0;
+  while (ParticleList.Count() < 300)
+    SpawnParticle(kEffects[static_cast<size_t>(next++) % std::size(kEffects)], pf::Rand(100, 1500), 800, 0, "");
+}
+
+void GameFrameWithPlayParticles(benchmark::State& state) {
+  DemoLevel level;
+  level.Start();
+  WaterLevel = 900;
+  WavePower = 6.0f;
+  Rain = 80;
+  Snow = 60;
+  int key = KeyRight;
+  pf::headless::HoldKey(key);
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 240 == 0) {
+      pf::headless::ReleaseKey(key);
+      key = key == KeyRight ? KeyLeft : KeyRight;
+      pf::headless::HoldKey(key);
+    }
+    TopUp();
+    pf::PollEvents();
+    RunGameFrame();
+    pf::AdvanceManualTime(17);
+    pf::headless::ClearRecording();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  pf::headless::ReleaseKey(key);
+  level.Stop();
+}
+BENCHMARK(GameFrameWithPlayParticles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

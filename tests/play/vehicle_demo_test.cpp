@@ -1,0 +1,167 @@
+// Level 5 of the demo world, Lake Road, in play: the lake, the snow and the
+// balls of the shore, the buggy, the finish line of the road, and the car from
+// the vehicle stop to the depot (level -1) and back out of it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "frame/builtin_images.h"
+#include "frame/game_state.h"
+#include "script/runners.h"
+#include "platform/gfx.h"
+#include "play/hero_controls.h"
+#include "platform/headless.h"
+#include "play/particles.h"
+#include "script/statements.h"
+#include "support/demo_fixture.h"
+#include "world/area.h"
+
+namespace {
+
+class LakeRoad : public testsupport::DemoGameTest {
+ protected:
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    // The game's own boxes that the demo folder does not hold.
+    FinishImage = pf::CreatePicture(48, 40);
+    BigBoxImage = pf::CreatePicture(100, 100);
+    StartDemoLevel(5);
+    // The buggy's shape as the world's picture has it.
+    VehicleImages[1][2] = pf::CreatePicture(100, 60);
+  }
+  void TearDown() override {
+    FinishImage = nullptr;
+    BigBoxImage = nullptr;
+    DemoGameTest::TearDown();
+  }
+  static int32_t Count(int32_t kind) {
+    int32_t n = 0;
+    for (const auto& p : ParticleList) n += p->tip == kind ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(LakeRoad, TheShoreHasItsLakeSnowAndBalls) {
+  EXPECT_EQ(WaterLevel, 800);
+  EXPECT_FLOAT_EQ(WavePower, 6.0f);
+  EXPECT_EQ(Snow, 40);
+  RunFrames(600);
+  EXPECT_GE(Water, 794);
+  EXPECT_LE(Water, 806);
+  EXPECT_GT(SnowCount, 30);
+  EXPECT_LE(SnowCount, 40);
+  EXPECT_GT(Count(kParticleBubble), 0);
+  EXPECT_EQ(Count(kParticleRollingBall), 1);
+  EXPECT_EQ(Count(kParticleParkedVehicle), 1);
+}
+
+TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
+  PlaceHero(330.0f, 700.0f);
+  RunFrames(20);
+  Hold(KeyRight);
+  for (int frame = 0; frame < 100 && HeroX < 430.0f; ++frame) RunFrames(1);
+  Release(KeyRight);
+  RunFrames(20);
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  EXPECT_EQ(Vehicle, 1);
+  const float start = HeroX;
+  Hold(KeyRight);
+  RunFrames(60);
+  Release(KeyRight);
+  EXPECT_GT(HeroX, start + 100.0f) << "the keyboard script drives it";
+  EXPECT_LT(HeroY, 760.0f) << "it rides on the land";
+  RunFrames(60);
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  EXPECT_EQ(HeroState, kHeroNormal);
+  EXPECT_EQ(Count(kParticleParkedVehicle), 1) << "the buggy stays behind";
+}
+
+TEST_F(LakeRoad, TheFinishLineOfTheRoadWins) {
+  // The show entrance of the shore: the line brings him back to it.
+  PlaceHero(1850.0f, 700.0f);
+  RunFrames(20);
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  ASSERT_LT(HeroX, -100.0f) << "on the road";
+  const float backX = EndShowX;
+  bool finish = false;
+  for (int frame = 0; frame < 1500 && HeroX < -100.0f; ++frame) {
+    RunFrames(1);
+    finish = finish || Count(kParticleFinishLine) > 0;
+  }
+  EXPECT_TRUE(finish) << "the finish line came down";
+  EXPECT_EQ(HeroX, backX) << "back at the entrance";
+}
+
+TEST_F(LakeRoad, TheCarTakesTheHeroToTheDepotAndBringsHimIn) {
+  PlaceHero(-1700.0f, 920.0f);
+  RunFrames(20);
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  EXPECT_EQ(HeroState, kHeroAtVehicleStop);
+  for (int frame = 0; frame < 400 && LevelNumber != -1; ++frame) RunFrames(1);
+  ASSERT_EQ(LevelNumber, -1);
+  EXPECT_EQ(Rain, 30);
+  RunFrames(2);
+  EXPECT_EQ(HeroState, kHeroAbsent) << "the car brings him";
+  for (int frame = 0; frame < 300 && HeroState != kHeroNormal; ++frame) RunFrames(1);
+  EXPECT_EQ(HeroState, kHeroNormal) << "set down";
+  RunFrames(100);
+  EXPECT_EQ(Count(kParticleTransportCar), 0) << "the car is gone";
+  EXPECT_EQ(LevelNumber, -1);
+  EXPECT_GT(RainCount, 20);
+}
+
+// A message box opened while the car drives off: the box's own passes move
+// the car, which loads the depot inside the box; the box then closes on a key
+// and play goes on in the new level.
+TEST_F(LakeRoad, TheCarLeavesWhileAMessageBoxIsOpen) {
+  PlaceHero(-1700.0f, 920.0f);
+  RunFrames(5);
+  SpawnParticle(kParticleTransportCar, AreaRight + 60, 900, 0, "");
+  auto car = ParticleList.Last();
+  car->t = 4;  // leaving
+  car->xx = 25.0f;
+  HeroState = kHeroAbsent;  // he is in it
+  pf::headless::SetPollHook([](int) { pf::headless::PressKey(13); });
+  ExecStatement("talk-pause", "1", "talk", "hx", "hy");
+  pf::headless::SetPollHook(nullptr);
+  EXPECT_EQ(LevelNumber, -1) << "loaded inside the box";
+  EXPECT_EQ(ScreenName, "game");
+  RunFrames(300);
+  EXPECT_EQ(HeroState, kHeroNormal) << "the depot's car set him down";
+}
+
+// The finish line's area entry runs the "know" script, whose message box runs
+// passes of its own inside the pass that met the line.
+TEST_F(LakeRoad, TheFinishLineEntryMayOpenAMessageBox) {
+  // On the depot road, which has no rating zone: the screen stays "game".
+  PlaceHero(-1500.0f, 920.0f);
+  RunFrames(5);
+  gameFolder.Write("world/0/bin/know.sss", "talk-pause 1 talk hx hy\n");
+  ForgetScriptFiles();  // written after the world was loaded
+  EndShowX = 1850.0f;
+  EndShowY = 700.0f;
+  SpawnParticle(kParticleFinishLine, -1700, static_cast<int32_t>(HeroY), 0, "");
+  SpawnParticle(kParticleBall, -1400, 800, 0, "");
+  int polls = 0;
+  pf::headless::SetPollHook([&](int) {
+    ++polls;
+    pf::headless::PressKey(13);
+  });
+  UpdateParticles();
+  pf::headless::SetPollHook(nullptr);
+  EXPECT_GT(polls, 0) << "the box was open";
+  EXPECT_EQ(HeroX, 1850.0f);
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(Count(kParticleBall), 0) << "the entry emptied the list";
+}
+
+}  // namespace
