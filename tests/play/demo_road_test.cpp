@@ -1,7 +1,7 @@
 // The road through the demo world's map (level 4): coming back from a
 // stage's exit marks it finished in the world progress, a finished stage
-// takes down the fence before the next one and shows its sign, and the last
-// stage's exit brings the hero home (the end cutscene) once.
+// takes down the fence before the next one and shows its sign (1, 2, 3, then
+// 5), and the last stage's exit brings the hero home (the end cutscene) once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,15 +48,16 @@ TEST_F(DemoRoad, StagesOpenInOrderAndTheLastEndsTheWorld) {
   struct Case {
     int32_t from;                  // the level whose exit led to the map
     std::vector<size_t> finished;  // world variables set before
-    bool fence2, fence3, sign2, sign3, island2, island3, ending;
+    bool fence2, fence3, fence5, sign2, sign3, sign5, island2, island3, island5, ending;
   };
   const Case cases[] = {
-      {0, {}, true, true, false, false, false, false, false},
-      {1, {}, false, true, true, false, true, false, false},
-      {2, {1}, false, false, true, true, true, true, false},
-      {3, {1, 2}, false, false, true, true, true, true, true},
+      {0, {}, true, true, true, false, false, false, false, false, false, false},
+      {1, {}, false, true, true, true, false, false, true, false, false, false},
+      {2, {1}, false, false, true, true, true, false, true, true, false, false},
+      {3, {1, 2}, false, false, false, true, true, true, true, true, true, false},
+      {5, {1, 2, 3}, false, false, false, true, true, true, true, true, true, true},
       // Back on the map after the end: no second home-coming.
-      {3, {1, 2, 3, 4}, false, false, true, true, true, true, false},
+      {5, {1, 2, 3, 4, 5}, false, false, false, true, true, true, true, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from level " + std::to_string(c.from) + ", " + std::to_string(c.finished.size()) +
@@ -74,15 +75,18 @@ TEST_F(DemoRoad, StagesOpenInOrderAndTheLastEndsTheWorld) {
     RunFrames(1);
     EXPECT_EQ(FenceBlocks("fence2"), c.fence2 ? 4u : 0u);
     EXPECT_EQ(FenceBlocks("fence3"), c.fence3 ? 4u : 0u);
+    EXPECT_EQ(FenceBlocks("fence5"), c.fence5 ? 4u : 0u);
     EXPECT_EQ(SignShown("3"), c.sign2) << "the sign of stage 2";
     EXPECT_EQ(SignShown("4"), c.sign3) << "the sign of stage 3";
+    EXPECT_EQ(SignShown("6"), c.sign5) << "the sign of stage 5";
     EXPECT_EQ(IslandOpen(2), c.island2);
     EXPECT_EQ(IslandOpen(3), c.island3);
+    EXPECT_EQ(IslandOpen(5), c.island5);
     EXPECT_EQ(ScreenName == "cutscene", c.ending);
     if (c.from != 0) {
       EXPECT_EQ(progress->GLOB[static_cast<size_t>(c.from)], 1) << "the stage is finished";
     }
-    EXPECT_EQ(progress->GLOB[4], c.ending || c.finished.size() == 4 ? 1 : 0) << "the end is marked shown";
+    EXPECT_EQ(progress->GLOB[4], c.ending || c.finished.size() == 5 ? 1 : 0) << "the end is marked shown";
   }
 }
 
