@@ -149,6 +149,7 @@ int VirtualKeyOf(inputscript::Key k) {
     case inputscript::kLeft: return KeyLeft;
     case inputscript::kRight: return KeyRight;
     case inputscript::kJump: return KeyJump;
+    case inputscript::kEnter: return 13;
     default: return KeyUse;
   }
 }
@@ -158,6 +159,7 @@ const char* SdlKeyNameOf(inputscript::Key k) {
     case inputscript::kLeft: return "Left";
     case inputscript::kRight: return "Right";
     case inputscript::kJump: return "Up";
+    case inputscript::kEnter: return "Return";
     default: return "Down";
   }
 }

@@ -235,7 +235,14 @@ int32_t UpdateWindScreen() {
   return 0;
 }
 
+namespace {
+std::function<void()> gPassHook;
+}  // namespace
+
+void SetMainLoopPassHook(std::function<void()> hook) { gPassHook = std::move(hook); }
+
 bool RunMainLoopPass() {
+  if (gPassHook) gPassHook();
   if (PointerWarpPulse > 1) PointerWarpPulse = 0;
   if (PointerWarpPulse > 0) ++PointerWarpPulse;
   if (PollAppEvents() != 0) {

@@ -2,6 +2,7 @@
 // main-loop pass that runs the current screen's per-frame work.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Flushes the keyboard and the mouse, makes name the current screen and runs
@@ -19,6 +20,10 @@ int32_t ShowHelp(const std::string& label);
 // paced present and a 1 ms sleep. Returns false when the game is to end
 // (QuitGame is 1).
 bool RunMainLoopPass();
+// Called at the start of every main-loop pass, before its input is read; the
+// smoke runs feed their input and read the last frame there. None by
+// default; an empty function removes it.
+void SetMainLoopPassHook(std::function<void()> hook);
 // Runs passes until QuitGame is 1.
 void RunMainLoop();
 

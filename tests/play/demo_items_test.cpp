@@ -58,7 +58,7 @@ class DemoItems : public testsupport::DemoGameTest {
   }
 };
 
-TEST_F(DemoItems, Level1FairiesOpenTheExitAndLevel2Loads) {
+TEST_F(DemoItems, Level1FairiesOpenTheExitToTheMap) {
   StartDemoLevel(1);
   InvulnerableTime = 5000;  // the level's enemies are not what this shows
   EXPECT_EQ(FairiesLeft, 2);
@@ -75,7 +75,7 @@ TEST_F(DemoItems, Level1FairiesOpenTheExitAndLevel2Loads) {
     ++frames;
   }
   Release(KeyRight);
-  EXPECT_EQ(LevelNumber, 2);
+  EXPECT_EQ(LevelNumber, 4) << "the world map";
 }
 
 TEST_F(DemoItems, Level2ChestGivesItsCoinAndTheBagIsThrownAtAWall) {

@@ -56,7 +56,7 @@ TEST_F(DemoPassages, Level1NicheHidesTheHeroUntilHeWalks) {
   EXPECT_NE(HeroState, kHeroHiding);
 }
 
-TEST_F(DemoPassages, Level1ExitTakesTheHeroToLevel2OnceTheFairiesAreFound) {
+TEST_F(DemoPassages, Level1ExitTakesTheHeroToTheMapOnceTheFairiesAreFound) {
   StartDemoLevel(1);
   StandAt(1960.0f);
   Hold(KeyRight);
@@ -69,8 +69,8 @@ TEST_F(DemoPassages, Level1ExitTakesTheHeroToLevel2OnceTheFairiesAreFound) {
     ++frames;
   }
   Release(KeyRight);
-  EXPECT_EQ(LevelNumber, 2);
-  EXPECT_EQ(AreaList.Count(), 3u) << "the three areas of level 2";
+  EXPECT_EQ(LevelNumber, 4) << "the world map";
+  EXPECT_EQ(LastLevel, 1);
 }
 
 TEST_F(DemoPassages, Level2LockedDoorWantsTheGreyKey) {

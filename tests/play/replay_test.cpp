@@ -90,7 +90,7 @@ class Replay : public testsupport::DemoGameTest {
     std::ostringstream out;
     const inputscript::Script script = inputscript::ParseScriptText(input);
     EXPECT_TRUE(script.unknownWords.empty()) << "unknown key " << script.unknownWords.front();
-    const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse};
+    const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse, 13};
     inputscript::Stretch before;
     int frame = 0;
     for (const inputscript::Stretch& s : script.stretches) {

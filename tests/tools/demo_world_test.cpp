@@ -71,12 +71,14 @@ std::map<std::string, TextSet> ReadTextSets(const fs::path& folder) {
   return sets;
 }
 
-// The bitmap font draws letters, digits, the blank and thirteen signs; every
-// other character would show as a question mark.
+// The bitmap font draws letters (Latin, and the Cyrillic of code page 1251:
+// bytes 192..255, with 168 and 184 for the letter yo), digits, the blank and
+// thirteen signs; every other character would show as a question mark.
 bool Drawable(char c) {
   const std::string signs = " -!</.,:%$'+=?";
+  const auto byte = static_cast<unsigned char>(c);
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         signs.find(c) != std::string::npos;
+         signs.find(c) != std::string::npos || byte >= 192 || byte == 168 || byte == 184;
 }
 
 void ExpectDrawable(const std::map<std::string, TextSet>& sets) {

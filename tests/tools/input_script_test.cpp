@@ -23,21 +23,22 @@ TEST(InputScript, ReadsCountsKeysAndComments) {
       "   # only a comment\n"
       "jump 5\n"           // no count first: skipped
       "2 use left use\n"   // a key twice is one key
+      "3 enter\n"
       "-4 left\n"          // a negative count plays nothing
       "2000000 right\n"    // cut to the most a line may hold
       "10");               // the last line without its end, no keys
-  ASSERT_EQ(s.stretches.size(), 6u);
+  ASSERT_EQ(s.stretches.size(), 7u);
   const std::vector<std::pair<int32_t, std::string>> want = {
-      {30, "-r--"}, {1, "-rj-"}, {2, "l--u"}, {0, "l---"}, {inputscript::kMaxStretchFrames, "-r--"}, {10, "----"}};
+      {30, "-r---"}, {1, "-rj--"}, {2, "l--u-"}, {3, "----e"}, {0, "l----"}, {inputscript::kMaxStretchFrames, "-r---"}, {10, "-----"}};
   for (size_t i = 0; i < want.size(); ++i) {
     const inputscript::Stretch& st = s.stretches[i];
     std::string keys;
-    for (int k = 0; k < inputscript::kKeyCount; ++k) keys += st.held[k] ? "lrju"[k] : '-';
+    for (int k = 0; k < inputscript::kKeyCount; ++k) keys += st.held[k] ? "lrjue"[k] : '-';
     EXPECT_EQ(st.frames, want[i].first) << "stretch " << i;
     EXPECT_EQ(keys, want[i].second) << "stretch " << i;
   }
   EXPECT_TRUE(s.unknownWords.empty());
-  EXPECT_EQ(inputscript::TotalFrames(s), 30 + 1 + 2 + 0 + inputscript::kMaxStretchFrames + 10);
+  EXPECT_EQ(inputscript::TotalFrames(s), 30 + 1 + 2 + 3 + 0 + inputscript::kMaxStretchFrames + 10);
 }
 
 TEST(InputScript, NotesWordsThatNameNoKey) {

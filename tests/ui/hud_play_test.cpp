@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,16 +87,20 @@ TEST_F(HudInPlay, WalkingRightFromTheStart) {
 }
 
 TEST_F(HudInPlay, WorldMapShowsItsTitleAndTheLabelOfThePath) {
+  LevelNumber = 0;  // no stage finished on the way here: only the labels show
   StartDemoLevel(4);
   hl::ClearRecording();
   RunFrames(1);
   EXPECT_EQ(WorldMapOn, 1);
   EXPECT_TRUE(CallsOf(BarImage).empty());  // no counters over the map
   EXPECT_TRUE(CallsOf(Bar2Image).empty());
-  // "The path to the hills" in the small font: 17 glyphs on one line.
-  const auto small = CallsOf(SmallFontImage);
-  ASSERT_EQ(small.size(), 17u);
-  EXPECT_FLOAT_EQ(small[0].y, small.back().y);
+  // "The path to the hills" in the small font: 17 glyphs on one line; the
+  // Cyrillic label at the start of the road ("Дорога домой") on another.
+  std::map<float, size_t> lines;
+  for (const hl::DrawCall& g : CallsOf(SmallFontImage)) ++lines[g.y];
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.begin()->second, 11u);
+  EXPECT_EQ(lines.rbegin()->second, 17u);
   // The title "The Green Hills" and its shadow: 26 glyphs near the top.
   size_t title = 0;
   for (const hl::DrawCall& g : CallsOf(FontImage)) title += g.y < 60.0f ? 1 : 0;

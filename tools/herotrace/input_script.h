@@ -1,6 +1,7 @@
 // The input script of herotrace, the replay test and the timedemo: one line
 // per stretch of frames, a frame count and the keys held during it, out of
-// left, right, jump and use. A key not held in the line before is pressed
+// left, right, jump, use and enter (the Enter key, which leaves a cutscene or
+// a message as a player would). A key not held in the line before is pressed
 // anew. '#' starts a comment; a line without a count is skipped. For example:
 //   30 right
 //   1 right jump
@@ -14,10 +15,10 @@
 
 namespace inputscript {
 
-enum Key { kLeft, kRight, kJump, kUse, kKeyCount };
+enum Key { kLeft, kRight, kJump, kUse, kEnter, kKeyCount };
 
 // The script word of each key, in Key order.
-inline constexpr std::array<const char*, kKeyCount> kKeyWords = {"left", "right", "jump", "use"};
+inline constexpr std::array<const char*, kKeyCount> kKeyWords = {"left", "right", "jump", "use", "enter"};
 
 // The most frames one line may hold; a larger count is cut to it.
 inline constexpr int32_t kMaxStretchFrames = 1000000;

@@ -172,6 +172,7 @@ int KeyOf(inputscript::Key key) {
     case inputscript::kLeft: return KeyLeft;
     case inputscript::kRight: return KeyRight;
     case inputscript::kJump: return KeyJump;
+    case inputscript::kEnter: return 13;
     default: return KeyUse;
   }
 }
