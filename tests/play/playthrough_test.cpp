@@ -40,6 +40,7 @@
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "input_script.h"
+#include "platform/embedded_assets.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -419,11 +420,16 @@ class PlayThrough : public testsupport::DemoGameTest {
 };
 
 TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
-  // The touch boxes of the items at the sizes of the program's own pictures
-  // (the headless backend decodes none of the built-in ones), and saving on
-  // as after start-up.
-  RectBoxImage = pf::CreatePicture(50, 50);
-  BigBoxImage = pf::CreatePicture(100, 100);
+  // The program's own pictures as start-up loads them: the touch boxes of
+  // the hero, the items, the boards and the hero's grab sensor take their
+  // sizes from these (headless, only their sizes are read). Saving on as
+  // after start-up.
+  RegisterEmbeddedAssets();
+  pf::SetAutoMidHandle(true);
+  LoadEffectAndShotPictures();
+  LoadPhotoPicture();
+  LoadGoalPictures();
+  LoadScreenAndHeroPictures();
   // The world as the build lays it out, with its generated pictures: the
   // sizes of the tiles, items and subjects are those a player meets.
   pf::SetGameFolder(VORLEN_GAME_DIR);
