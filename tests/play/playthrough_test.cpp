@@ -451,6 +451,9 @@ TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
   // The title's first item, "play": the world loads and level 1 starts.
   SetScreen("title");
   testsupport::RunOnePass();
+  // A fixed seed at "play" (the Xvfb run seeds the same): the level's enemies
+  // take their first moves from the generator as it loads.
+  pf::SeedRnd(1000);
   hl::PressKey(kEnter);
   ASSERT_GT(PassesUntil([] { return ScreenName == "game" || ScreenName == "cutscene"; }, 50), 0);
   ASSERT_EQ(LevelNumber, 1);

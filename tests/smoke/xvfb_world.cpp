@@ -212,6 +212,9 @@ struct Run {
       case Phase::Title:
         // "play"; the world's loading bar shows frames of its own, and the
         // first frame on the screen "game" is the main loop's again.
+        // The generator seeded as the headless run seeds it at "play": the
+        // level's enemies take their first moves from it as it loads.
+        if (frames == 10) pf::SeedRnd(1000);
         if (frames == 10) TapKey("Return", true);
         if (frames == 11) TapKey("Return", false);
         if (ScreenName == "game" && LevelNumber == 1) {
@@ -225,8 +228,12 @@ struct Run {
       case Phase::Leg: {
         const testsupport::RoadLeg& l = testsupport::kDemoRoad[leg];
         if (std::getenv("VORLEN_TRACE_PLAY") != nullptr)
-          std::fprintf(stderr, "leg %zu frame %d area %d x %.1f y %.1f act %d enemy %.1f\n", leg + 1, frames - 1,
-                       CurrentArea, static_cast<double>(HeroX), static_cast<double>(HeroY), HeroAct, FirstEnemyX());
+          std::fprintf(stderr,
+                       "leg %zu frame %d level %d area %d screen %s x %.1f y %.1f dir %d state %d act %d left %d "
+                       "score %d hp %d lives %d keys %d enemy %.1f\n",
+                       leg + 1, frames - 1, LevelNumber, CurrentArea, ScreenName.c_str(), static_cast<double>(HeroX),
+                       static_cast<double>(HeroY), HeroDir, HeroState, HeroAct, FairiesLeft, Score, HeroHp, Lives,
+                       HeroKeys[0], FirstEnemyX());
         // The first frame drawn on the screen "game" from its start: the pass
         // before it ended there too (a pass that leaves a cutscene draws it).
         if (shotPending && ScreenName == "game" && lastScreen == "game") {
