@@ -40,6 +40,7 @@
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "input_script.h"
+#include "platform/clock.h"
 #include "platform/embedded_assets.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
@@ -451,9 +452,11 @@ TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
   // The title's first item, "play": the world loads and level 1 starts.
   SetScreen("title");
   testsupport::RunOnePass();
-  // A fixed seed at "play" (the Xvfb run seeds the same): the level's enemies
-  // take their first moves from the generator as it loads.
+  // A fixed seed and clock at "play" (the Xvfb run sets the same): the
+  // level's enemies take their first moves from the generator as it loads,
+  // and waves, sways and blinks follow the clock's own value.
   pf::SeedRnd(1000);
+  pf::SetManualTime(testsupport::kRoadClockAtPlay);
   hl::PressKey(kEnter);
   ASSERT_GT(PassesUntil([] { return ScreenName == "game" || ScreenName == "cutscene"; }, 50), 0);
   ASSERT_EQ(LevelNumber, 1);

@@ -214,7 +214,10 @@ struct Run {
         // first frame on the screen "game" is the main loop's again.
         // The generator seeded as the headless run seeds it at "play": the
         // level's enemies take their first moves from it as it loads.
-        if (frames == 10) pf::SeedRnd(1000);
+        if (frames == 10) {
+          pf::SeedRnd(1000);
+          pf::SetManualTime(testsupport::kRoadClockAtPlay);  // and the clock too
+        }
         if (frames == 10) TapKey("Return", true);
         if (frames == 11) TapKey("Return", false);
         if (ScreenName == "game" && LevelNumber == 1) {

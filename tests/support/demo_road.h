@@ -14,6 +14,10 @@ struct RoadLeg {
   int32_t background; // the level's own background picture (back<N>.jpg)
 };
 
+// The millisecond clock both runs set at the title's "play", so that whatever
+// follows the clock's own value (waves, sways, blinks) is the same in both.
+inline constexpr int32_t kRoadClockAtPlay = 1000000;
+
 inline constexpr RoadLeg kDemoRoad[] = {
     {1, "level1.txt", 4, 1}, {4, "map1.txt", 2, 1},   {2, "level2.txt", 4, 2},
     {4, "map2.txt", 3, 1},   {3, "level3.txt", 4, 3}, {4, "map3.txt", 5, 1},
