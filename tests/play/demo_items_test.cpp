@@ -14,24 +14,8 @@
 
 namespace {
 
-constexpr float kOnFloor = 927.75f;
-
-class DemoItems : public testsupport::DemoGameTest {
+class DemoItems : public testsupport::DemoItemsTest {
  protected:
-  void SetUp() override {
-    DemoGameTest::SetUp();
-    RectBoxImage = pf::CreatePicture(50, 50);
-    BigBoxImage = pf::CreatePicture(100, 100);
-  }
-  void TearDown() override {
-    RectBoxImage = nullptr;
-    BigBoxImage = nullptr;
-    DemoGameTest::TearDown();
-  }
-  void StandAt(float x) {
-    PlaceHero(x, kOnFloor);
-    RunFrames(20);
-  }
   // Keeps the hero in the air at (x, y) until the entry pause is over and
   // the items had a frame.
   static void HoverAt(float x, float y) {

@@ -14,27 +14,11 @@
 
 namespace {
 
-constexpr float kOnFloor = 927.75f;
 constexpr int32_t kRing = 25;
 constexpr int kVkEsc = 27;
 
-class DemoPassages : public testsupport::DemoGameTest {
+class DemoPassages : public testsupport::DemoItemsTest {
  protected:
-  void SetUp() override {
-    DemoGameTest::SetUp();
-    RectBoxImage = pf::CreatePicture(50, 50);
-    BigBoxImage = pf::CreatePicture(100, 100);
-  }
-  void TearDown() override {
-    RectBoxImage = nullptr;
-    BigBoxImage = nullptr;
-    DemoGameTest::TearDown();
-  }
-  // Puts the hero there and lets the entry pause run out.
-  void StandAt(float x) {
-    PlaceHero(x, kOnFloor);
-    RunFrames(20);
-  }
   static void Press(int vk, int frames) {
     pf::headless::PressKey(vk);
     RunFrames(frames);

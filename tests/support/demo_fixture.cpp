@@ -3,10 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "frame/builtin_images.h"
 #include "frame/game_frame.h"
 #include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "levelkit.h"
+#include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "support/hero_fixture.h"
@@ -109,6 +111,23 @@ void DemoGameTest::PlaceHero(float x, float y) {
   HeroY = y;
   HeroSX = HeroSY = HeroNSX = 0.0f;
   EnterArea();
+}
+
+void DemoItemsTest::SetUp() {
+  DemoGameTest::SetUp();
+  RectBoxImage = pf::CreatePicture(50, 50);
+  BigBoxImage = pf::CreatePicture(100, 100);
+}
+
+void DemoItemsTest::TearDown() {
+  RectBoxImage = nullptr;
+  BigBoxImage = nullptr;
+  DemoGameTest::TearDown();
+}
+
+void DemoItemsTest::StandAt(float x) {
+  PlaceHero(x, kOnFloor);
+  RunFrames(20);
 }
 
 }  // namespace testsupport

@@ -45,4 +45,18 @@ class DemoGameTest : public GameTest {
   static void PlaceHero(float x, float y);
 };
 
+// The demo world with the item boxes of the game's sizes (the square touch
+// box 50 x 50, the big box 100 x 100), for play tests of its items and
+// passages.
+class DemoItemsTest : public DemoGameTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The floor of the demo levels' ground row.
+  static constexpr float kOnFloor = 927.75f;
+  // Puts the hero on the floor there and lets the entry pause run out.
+  static void StandAt(float x);
+};
+
 }  // namespace testsupport
