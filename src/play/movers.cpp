@@ -12,13 +12,13 @@
 #include "play/health.h"
 #include "play/hero_controls.h"
 #include "play/items.h"
+#include "play/particles.h"
 #include "play/zones.h"
 
 namespace {
 
 constexpr int32_t kTouchMargin = 8;
 constexpr int32_t kGroupCount = 11;
-constexpr int32_t kParticleBall = 5;
 // How far a moving wall shoves a bag or a ball, per frame.
 constexpr float kShove = 4.0f;
 // The hero counts as standing on a wall whose box is lifted by this much.

@@ -35,14 +35,6 @@ constexpr int32_t kTvRestFrame = 2;
 constexpr int32_t kTvStayFrames = 150;
 constexpr float kRoadWrap = 1200.0f;
 constexpr int32_t kLastFruit = ItemKind::Fruit + 4;
-constexpr int32_t kParticleStar = 1;
-constexpr int32_t kParticleBall = 5;
-constexpr int32_t kParticleFinishLine = 46;
-constexpr int32_t kAIDiver = 15;
-constexpr int32_t kAIRiseFromBottom = 11;
-constexpr int32_t kAIDropFromTop = 12;
-constexpr int32_t kAIFromRight = 13;
-constexpr int32_t kAIFromLeft = 14;
 
 bool HeroTouchesZone(const ZType& z) {
   return ImagesOverlap(HeroCollisionImage, pf::ToInt(HeroX), pf::ToInt(HeroY), RectBoxImage, z.x, z.y,
@@ -111,7 +103,7 @@ void SpawnStars(int32_t x, int32_t y) {
   for (int i = 0; i < 25; ++i) {
     const int32_t sx = pf::ToInt(static_cast<float>(x) + pf::Rnd(-15.0f, 15.0f));
     const int32_t sy = pf::ToInt(static_cast<float>(y) + pf::Rnd(-15.0f, 15.0f));
-    SpawnParticle(kParticleStar, sx, sy, 0, "");
+    SpawnParticle(kParticleSparkle, sx, sy, 0, "");
   }
 }
 
@@ -129,19 +121,19 @@ void SpawnFromEdge(const ZType& z) {
   if (!IsMonsterSlot(z.id)) return;
   int32_t x = 0, y = 0;
   switch (SlotValue(EnemyAI, z.id)) {
-    case kAIRiseFromBottom:
+    case EnemyAIKind::RiseFromBottom:
       x = RandomBetween(AreaLeft, AreaRight);
       y = 1040;
       break;
-    case kAIDropFromTop:
+    case EnemyAIKind::DropFromTop:
       x = RandomBetween(AreaLeft, AreaRight);
       y = OffsetBy(AreaTop, -40);
       break;
-    case kAIFromRight:
+    case EnemyAIKind::FromRight:
       x = OffsetBy(AreaRight, 40);
       y = RandomBetween(AreaTop, 1000);
       break;
-    case kAIFromLeft:
+    case EnemyAIKind::FromLeft:
       x = OffsetBy(AreaLeft, -40);
       y = RandomBetween(AreaTop, 1000);
       break;
@@ -163,7 +155,7 @@ void GenerateEnemy(const ZType& z) {
 void RepelEnemies(const ZType& z) {
   const TouchBox zone = BoxAt(HeroCollisionImage, z.x, z.y, kTouchMargin);
   for (const auto& e : EnemyList) {
-    if (e->hp <= 0 || SlotValue(EnemyAI, e->tip) == kAIDiver) continue;
+    if (e->hp <= 0 || SlotValue(EnemyAI, e->tip) == EnemyAIKind::Diver) continue;
     // An enemy whose slot a script moved out of 1..5 has no picture.
     const pf::Picture* picture = IsMonsterSlot(e->tip) ? ElementAt(EnemyImages, e->tip) : nullptr;
     if (picture == nullptr) continue;
