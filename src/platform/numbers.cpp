@@ -46,6 +46,18 @@ float CosD(float deg) {
 
 float ATan2D(float y, float x) { return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)) * 180.0 / kPi); }
 
+float ShortestTurnD(float from, float to, float limit) {
+  float d = to - from;
+  if (d >= 360.0f)
+    d -= 360.0f;
+  else if (d <= 0.0f)
+    d += 360.0f;
+  d = std::fmod(d, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (std::fabs(d) > limit) d = d < 0.0f ? -limit : limit;
+  return d;
+}
+
 int32_t ToInt(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483648.0) return std::numeric_limits<int32_t>::max();

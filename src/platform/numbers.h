@@ -9,6 +9,9 @@ namespace pf {
 float SinD(float deg);
 float CosD(float deg);
 float ATan2D(float y, float x);  // arc tangent of y over x, in degrees
+// The turn from heading `from` toward heading `to` the short way round, in
+// degrees (-180..180), held to at most `limit` either way.
+float ShortestTurnD(float from, float to, float limit);
 
 // Truncates toward zero; saturates at the int32 range; NaN gives 0.
 int32_t ToInt(float v);

@@ -89,14 +89,7 @@ void SteerRocket(PType& p) {
   const int32_t target = pf::ToInt(180.0f - a);
   p.vid = p.vid % 360;
   if (p.vid != target) {
-    float d = static_cast<float>(target - p.vid);
-    if (d >= 360.0f)
-      d -= 360.0f;
-    else if (d <= 0.0f)
-      d += 360.0f;
-    d = std::fmod(d, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (std::fabs(d) > 1.25f) d = static_cast<float>(pf::Sgn(d)) * 1.25f;
+    const float d = pf::ShortestTurnD(static_cast<float>(p.vid), static_cast<float>(target), 1.25f);
     p.vid = pf::ToInt(static_cast<float>(p.vid) + d);
   }
   p.xx = -2.975f * pf::SinD(static_cast<float>(p.vid));

@@ -161,15 +161,7 @@ int32_t MouseRotateWord(const StatementArgs& a) {
   const int32_t target = pf::ToInt(180.0f - pf::ATan2D(dx, dy));
   VehicleAngle = std::fmod(VehicleAngle, 360.0f);
   if (pf::ToInt(VehicleAngle) == target) return 0;
-  float d = static_cast<float>(target) - VehicleAngle;
-  if (d >= 360.0f)
-    d -= 360.0f;
-  else if (d <= 0.0f)
-    d += 360.0f;
-  d = std::fmod(d, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (std::fabs(d) > speed) d = d < 0.0f ? -speed : speed;
-  VehicleAngle += d;
+  VehicleAngle += pf::ShortestTurnD(VehicleAngle, static_cast<float>(target), speed);
   return 0;
 }
 

@@ -132,3 +132,20 @@ TEST(Numbers, AddSatHoldsAtTheInt32Limits) {
   };
   for (const Case& c : cases) EXPECT_EQ(pf::AddSat(c.value, c.delta), c.sum) << c.value << " + " << c.delta;
 }
+
+namespace {
+
+TEST(Numbers, ShortestTurnGoesTheShortWayAndHoldsToTheLimit) {
+  struct Case {
+    float from, to, limit, turn;
+  };
+  const Case cases[] = {
+      {10.0f, 20.0f, 90.0f, 10.0f},   {20.0f, 10.0f, 90.0f, -10.0f}, {350.0f, 10.0f, 90.0f, 20.0f},
+      {10.0f, 350.0f, 90.0f, -20.0f}, {0.0f, 180.0f, 360.0f, 180.0f}, {0.0f, 90.0f, 1.25f, 1.25f},
+      {90.0f, 0.0f, 1.25f, -1.25f},   {30.0f, 30.0f, 5.0f, 0.0f},    {-30.0f, 30.0f, 90.0f, 60.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(pf::ShortestTurnD(c.from, c.to, c.limit), c.turn) << c.from << " to " << c.to;
+}
+
+}  // namespace
