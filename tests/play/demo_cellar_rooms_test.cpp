@@ -1,11 +1,13 @@
 // The side rooms of the Old Cellar (demo level 2), played: the arena behind
-// the deep cellar's first show entrance, where every toad must be stomped
-// while a generator sends more, and the coin vault behind the second, where
-// every coin and fruit must be taken while the cellar worm roams. Winning
-// (or falling through the arena's pit) ends on the rating screen with the
-// hero back at the entrance he used.
+// a show entrance of the deep cellar, where every toad must be stomped while
+// a generator sends more; the coin vault behind the other, where every coin
+// and fruit must be taken while the cellar worm roams; and the coop room
+// behind the cellar's entrance, whose three birds must be driven into their
+// coop. Winning (or falling through the arena's pit) ends on the rating
+// screen with the hero back at the entrance he used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -23,8 +25,10 @@ namespace {
 
 constexpr float kArenaEntrance = -1340.0f;  // in the deep cellar (area 3)
 constexpr float kVaultEntrance = -1950.0f;
+constexpr float kCoopEntrance = -975.0f;  // in the cellar (area 2)
 constexpr int32_t kArena = 4;
 constexpr int32_t kVault = 5;
+constexpr int32_t kCoop = 6;
 constexpr int32_t kToad = 1;      // monster slots of the level
 constexpr int32_t kWormHead = 4;
 constexpr int32_t kWormRing = 5;
@@ -42,11 +46,10 @@ class DemoCellarRooms : public testsupport::DemoItemsTest {
     gameFolder.Write("world/0/monstr/wormbody.png", testsupport::PngBytes(40, 40));
   }
 
-  // Stands at the show entrance at x in the deep cellar and presses use.
-  // Returns where he stood.
+  // Stands at the show entrance at x and presses use. Returns where he
+  // stood.
   static std::pair<float, float> EnterRoomAt(float x) {
     StandAt(x);
-    EXPECT_EQ(CurrentArea, 3);
     const std::pair<float, float> at{HeroX, HeroY};
     pf::headless::PressKey(KeyUse);
     RunFrames(2);
@@ -243,6 +246,49 @@ TEST_F(DemoCellarRooms, TheWormsRingsFollowItsHeadAndDieWithIt) {
   for (int frame = 0; frame < 400 && EnemyList.Count() > 0; ++frame) RunFrames(1);
   EXPECT_EQ(EnemyList.Count(), 0u) << "they fall away";
   EXPECT_EQ(ScreenName, "game") << "the vault is won by its coins, not its worm";
+}
+
+TEST_F(DemoCellarRooms, DrivingEveryBirdIntoTheCoopWinsTheCoopRoom) {
+  StartDemoLevel(2);
+  Rating = 50;
+  const auto [backX, backY] = EnterRoomAt(kCoopEntrance);
+  ASSERT_EQ(CurrentArea, kCoop);
+  std::vector<std::shared_ptr<SbType>> birds;
+  for (const auto& sb : SubjectList)
+    if (sb->Area == kCoop) birds.push_back(sb);
+  ASSERT_EQ(birds.size(), 3u);
+  // From the coop's side the hero sends them the other way: they run from
+  // him to the far end and none goes in.
+  RunFrames(400);
+  for (const auto& bird : birds) {
+    EXPECT_EQ(bird->Hide, 0);
+    EXPECT_GT(bird->x, -4780.0f) << "at the step of the far end";
+    EXPECT_NEAR(bird->y, birds.front()->y, 0.5f) << "on the floor";
+  }
+  // He runs after them and jumps onto the step at the far end, behind
+  // them: from there he drives them in, one after another.
+  Hold(KeyRight);
+  for (int frame = 0; frame < 300 && !(HeroX > -4680.0f && HeroColl == 1); ++frame) {
+    if (frame % 30 == 0) pf::headless::PressKey(KeyJump);
+    RunFrames(1);
+  }
+  Release(KeyRight);
+  ASSERT_LT(HeroY, kOnFloor - 40.0f) << "on the step";
+  std::vector<int> shutIn(birds.size(), 0);
+  int frame = 0;
+  for (; frame < 1200 && ScreenName == "game"; ++frame) {
+    RunFrames(1);
+    for (size_t b = 0; b < birds.size(); ++b)
+      if (shutIn[b] == 0 && birds[b]->Hide != 0) shutIn[b] = frame + 1;
+  }
+  for (size_t b = 0; b < birds.size(); ++b) EXPECT_GT(shutIn[b], 0) << "bird " << b + 1;
+  const int last = std::max({shutIn[0], shutIn[1], shutIn[2]});
+  EXPECT_GE(frame, last) << "not won before the last bird is in";
+  EXPECT_EQ(ScreenName, "rating") << "the last one in wins the room";
+  EXPECT_EQ(Rating, 55);
+  EXPECT_EQ(CurrentArea, 2);
+  EXPECT_EQ(HeroX, backX);
+  EXPECT_EQ(HeroY, backY);
 }
 
 }  // namespace
