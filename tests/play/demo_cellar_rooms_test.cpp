@@ -2,7 +2,7 @@
 // a show entrance of the deep cellar, where every toad must be stomped while
 // a generator sends more; the coin vault behind the other, where every coin
 // and fruit must be taken while the cellar worm roams; and the coop room
-// behind the cellar's entrance, whose three birds must be driven into their
+// behind the gate's entrance, whose three birds must be driven into their
 // coop. Winning (or falling through the arena's pit) ends on the rating
 // screen with the hero back at the entrance he used.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kArenaEntrance = -1340.0f;  // in the deep cellar (area 3)
 constexpr float kVaultEntrance = -1950.0f;
-constexpr float kCoopEntrance = -975.0f;  // in the cellar (area 2)
+constexpr float kCoopEntrance = 45.0f;  // in the cellar gate (area 1)
 constexpr int32_t kArena = 4;
 constexpr int32_t kVault = 5;
 constexpr int32_t kCoop = 6;
@@ -286,7 +286,7 @@ TEST_F(DemoCellarRooms, DrivingEveryBirdIntoTheCoopWinsTheCoopRoom) {
   EXPECT_GE(frame, last) << "not won before the last bird is in";
   EXPECT_EQ(ScreenName, "rating") << "the last one in wins the room";
   EXPECT_EQ(Rating, 55);
-  EXPECT_EQ(CurrentArea, 2);
+  EXPECT_EQ(CurrentArea, 1);
   EXPECT_EQ(HeroX, backX);
   EXPECT_EQ(HeroY, backY);
 }
