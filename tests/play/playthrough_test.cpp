@@ -87,8 +87,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // N frames; "use N" holds use N frames beside the walk; "enter" presses
 // Enter; "enemy K D" keeps the walk until an enemy of kind K is at most D
 // pixels ahead; "subject NAME X" until the subject is within 6 pixels of x;
-// "area N" keeps the walk until the hero is in area N; "game" and
-// "cutscene" keep it until the screen is that one. A change of screen lets go
+// "area N" keeps the walk until the hero is in area N; "game", "cutscene"
+// and "rating" keep it until the screen is that one. A change of screen lets go
 // of every key, so a key meant for the new screen is pressed after it shows.
 // '#' starts a comment.
 struct RouteStep {
@@ -319,7 +319,7 @@ class PlayThrough : public testsupport::DemoGameTest {
               return false;
             },
             walk());
-      } else if (r.word == "game" || r.word == "cutscene") {
+      } else if (r.word == "game" || r.word == "cutscene" || r.word == "rating") {
         ok = until([&] { return ScreenName == r.word; }, walk());
       } else {
         ADD_FAILURE() << routeFile << ": unknown step " << r.word;

@@ -211,7 +211,8 @@ TEST(AssetGenerator, WorldPicturesComeWithMatchingFrameFiles) {
   const char* required[] = {"btile/16.png", "back/back4.jpg", "music/music 2.ogg", "music/music 3.ogg",
                             "cutscene/3.jpg", "veh/1.png", "veh/1.dat", "veh/1_coll.png", "veh/1b.png",
                             "veh/2.png", "bag/2.png", "item/4.png", "blob/3.png", "bin/0.dat", "bin/1.dat",
-                            "subj/4.png", "monstr/boss.dat"};
+                            "subj/4.png", "monstr/boss.dat", "monstr/toad.dat", "monstr/wormhead.dat",
+                            "monstr/wormbody.dat"};
   for (const char* r : required) EXPECT_TRUE(files.count(w + r)) << r;
   for (int n = 1; n <= 25; ++n) EXPECT_TRUE(files.count("game/cup/" + std::to_string(n) + ".png")) << n;
   for (const char* r : {"game/logo/1.png", "game/logo/2.png", "game/qkdata/logo_a.png", "game/qkdata/logo_na.png",
@@ -236,7 +237,7 @@ TEST(AssetGenerator, WorldPicturesComeWithMatchingFrameFiles) {
     EXPECT_EQ(sz.w, l.cols * fw);
     EXPECT_EQ(sz.h, l.rows * fh);
   }
-  EXPECT_EQ(frameFiles, 12);
+  EXPECT_EQ(frameFiles, 15);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ void BuildHud(Sink& s);
 void BuildScreens(Sink& s);
 void BuildUseObjects(Sink& s);
 void BuildWorld(Sink& s);
+void BuildCellarMonsters(Sink& s);  // the Old Cellar's own monsters, part of the world
 void BuildFrontFiles(Sink& s);  // qkdata, logos, cups
 void BuildSounds(Sink& s);
 void BuildMusic(Sink& s);
