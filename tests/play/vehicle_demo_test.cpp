@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
@@ -81,22 +82,110 @@ TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
   EXPECT_EQ(Count(kParticleParkedVehicle), 1) << "the buggy stays behind";
 }
 
-TEST_F(LakeRoad, TheFinishLineOfTheRoadWins) {
-  // The show entrance of the shore: the line brings him back to it.
-  PlaceHero(1850.0f, 700.0f);
-  RunFrames(20);
-  Hold(KeyUse);
-  RunFrames(2);
-  Release(KeyUse);
-  ASSERT_LT(HeroX, -100.0f) << "on the road";
+// The road race: through the show entrance of the shore the hero sits in the
+// road buggy; the road's walls and marks scroll down in their band, rows of
+// rocks over one part of the road after the other. A driver who swings to
+// the free side of each coming row meets the finish line within the minute
+// (a win); with too little time left the time runs out first (a loss).
+// Either way the hero is back at the entrance and the rating shows.
+struct RaceCase {
+  const char* name;
+  int32_t secondsLeft;  // set on the countdown at the start; 0: the road's own minute
+  int32_t result;       // the rating change
+};
+
+class RoadRace : public LakeRoad, public ::testing::WithParamInterface<RaceCase> {
+ protected:
+  void SetUp() override {
+    LakeRoad::SetUp();
+    VehicleImages[3][2] = pf::CreatePicture(60, 92);  // the road buggy's shape
+  }
+  // Through the show entrance onto the road, in the road buggy.
+  static void EnterTheRoad() {
+    PlaceHero(1850.0f, 700.0f);
+    RunFrames(20);
+    Hold(KeyUse);
+    RunFrames(2);
+    Release(KeyUse);
+  }
+  // The row of rocks (tile 3) nearest above the buggy lies over the left part
+  // of the road: steer right of the middle, else left of it.
+  static void SteerToTheFreeSide() {
+    float nearest = -1.0e9f, rowX = 0.0f;
+    for (const auto& w : WallList)
+      if (w->tip == 3 && w->y < HeroY && w->y > nearest) {
+        nearest = w->y;
+        rowX = w->x;
+      }
+    const bool goRight = rowX < -612.0f;
+    const bool there = goRight ? HeroX > -420.0f : HeroX < -800.0f;
+    Release(goRight ? KeyLeft : KeyRight);
+    if (there)
+      Release(goRight ? KeyRight : KeyLeft);
+    else
+      Hold(goRight ? KeyRight : KeyLeft);
+  }
+};
+
+TEST_P(RoadRace, TheFinishLineWinsAndTheTimeLimitLoses) {
+  Rating = 50;  // room both ways
+  EnterTheRoad();
   const float backX = EndShowX;
-  bool finish = false;
-  for (int frame = 0; frame < 1500 && HeroX < -100.0f; ++frame) {
+  ASSERT_EQ(CurrentArea, 2) << "on the road";
+  ASSERT_EQ(HeroState, kHeroInVehicle) << "in the road buggy";
+  EXPECT_EQ(Vehicle, 3);
+  EXPECT_EQ(CountdownMinutes, 1) << "a minute to reach the finish";
+  if (GetParam().secondsLeft != 0) {
+    CountdownMinutes = 0;
+    CountdownSeconds = GetParam().secondsLeft;
+  }
+
+  const float markY = BackList.Last()->y;  // the lowest mark
+  bool finish = false, bumped = false, wrapped = false;
+  int frames = 0;
+  for (; frames < 4000 && CurrentArea == 2 && ScreenName == "game"; ++frames) {
+    SteerToTheFreeSide();
     RunFrames(1);
     finish = finish || Count(kParticleFinishLine) > 0;
+    bumped = bumped || RoadSpeed < 0.0f;
+    for (const auto& w : WallList) {
+      EXPECT_GE(w->y, 198.0f);
+      EXPECT_LE(w->y, 1202.0f);
+    }
+    wrapped = wrapped || (!BackList.Empty() && BackList.Last()->y < markY);
   }
-  EXPECT_TRUE(finish) << "the finish line came down";
+  Release(KeyLeft);
+  Release(KeyRight);
+  EXPECT_TRUE(wrapped) << "a lane mark went past the band and came back at its top";
+  EXPECT_FALSE(bumped) << "the free side never bumps";
+  EXPECT_EQ(ScreenName, "rating");
+  EXPECT_EQ(CurrentArea, 1);
   EXPECT_EQ(HeroX, backX) << "back at the entrance";
+  EXPECT_EQ(HeroState, kHeroNormal);
+  EXPECT_EQ(Rating - 50, GetParam().result);
+  EXPECT_LT(frames, 60 * 1000 / 17) << "within the minute";
+  if (GetParam().result > 0) {
+    EXPECT_TRUE(finish) << "the finish line came down";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LakeRoad, RoadRace,
+                         ::testing::Values(RaceCase{"InTime", 0, 1}, RaceCase{"TimeRunsOut", 8, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A buggy left to run into the rocks bumps: the road turns back and the
+// hero loses health.
+TEST_F(RoadRace, ABuggyThatDoesNotSteerBumpsIntoTheRocks) {
+  EnterTheRoad();
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  const int32_t hp = HeroHp;
+  bool turned = false;
+  for (int frame = 0; frame < 200 && !turned; ++frame) {
+    RunFrames(1);
+    turned = RoadSpeed < 0.0f;
+  }
+  EXPECT_TRUE(turned) << "the road turned back";
+  EXPECT_EQ(HeroHp, hp - 4);
 }
 
 TEST_F(LakeRoad, TheCarTakesTheHeroToTheDepotAndBringsHimIn) {

@@ -407,6 +407,7 @@ void BuildWorld(Sink& s) {
   Monsters(s);
   SmallThings(s);
   Pictures(s);
+  BuildLakeArt(s);
 }
 
 }  // namespace ag

@@ -28,6 +28,8 @@ void BuildHud(Sink& s);
 void BuildScreens(Sink& s);
 void BuildUseObjects(Sink& s);
 void BuildWorld(Sink& s);
+// Lake Road and the Depot (art_lake.cpp), called by BuildWorld.
+void BuildLakeArt(Sink& s);
 void BuildFrontFiles(Sink& s);  // qkdata, logos, cups
 void BuildSounds(Sink& s);
 void BuildMusic(Sink& s);
