@@ -188,6 +188,64 @@ TEST_F(RoadRace, ABuggyThatDoesNotSteerBumpsIntoTheRocks) {
   EXPECT_EQ(HeroHp, hp - 4);
 }
 
+// The ball pitch behind the second show entrance of the shore: entering it
+// starts the match's countdown; a ball in a goal counts for its side; when
+// the time is out the goals decide (win, draw or loss, each with its rating)
+// and the hero is back on the shore. The pitch's own rival and dispenser are
+// taken away so that only the balls of the case score.
+struct MatchCase {
+  const char* name;
+  int32_t playerBalls;
+  int32_t rivalBalls;
+  int32_t result;  // the rating change, the pitch's rating zone being 2
+};
+
+class BallPitch : public LakeRoad, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(BallPitch, TheGoalsDecideTheMatchWhenTheTimeIsOut) {
+  Rating = 50;
+  PlaceHero(700.0f, 700.0f);  // at the pitch's entrance
+  RunFrames(20);
+  const float backX = HeroX;
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  ASSERT_EQ(CurrentArea, 4) << "on the pitch";
+  EXPECT_EQ(CountdownMinutes * 60 + CountdownSeconds, 45) << "the match's countdown";
+  EXPECT_EQ(PlayerGoals, 0);
+  EnemyList.Clear();
+  for (const auto& i : UseList)
+    if (i->tip == 25) UseList.Remove(i);  // the dispenser
+  for (const auto& p : ParticleList)
+    if (p->tip == kParticleBall) ParticleList.Remove(p);
+
+  const auto& c = GetParam();
+  for (int32_t k = 0; k < c.playerBalls; ++k) {
+    SpawnParticle(kParticleBall, -2398, 925, 0, "");
+    RunFrames(1);
+  }
+  for (int32_t k = 0; k < c.rivalBalls; ++k) {
+    SpawnParticle(kParticleBall, -3322, 925, 0, "");
+    RunFrames(1);
+  }
+  EXPECT_EQ(PlayerGoals, c.playerBalls) << "each ball in the blue goal counts";
+  EXPECT_EQ(RivalGoals, c.rivalBalls);
+  RunFrames(60);
+  EXPECT_EQ(CurrentArea, 4) << "the match goes on until the time is out";
+  CountdownMinutes = 0;
+  CountdownSeconds = 2;
+  for (int frame = 0; frame < 200 && CurrentArea == 4; ++frame) RunFrames(1);
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(HeroX, backX) << "back on the shore";
+  EXPECT_EQ(ScreenName, "rating");
+  EXPECT_EQ(Rating - 50, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(LakeRoad, BallPitch,
+                         ::testing::Values(MatchCase{"Won", 2, 1, 2}, MatchCase{"Drawn", 1, 1, 0},
+                                           MatchCase{"Lost", 0, 1, -2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LakeRoad, TheCarTakesTheHeroToTheDepotAndBringsHimIn) {
   PlaceHero(-1700.0f, 920.0f);
   RunFrames(20);
