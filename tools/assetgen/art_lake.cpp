@@ -1,6 +1,7 @@
 // The pictures of Lake Road and the Depot (game/world/0/): the road buggy
 // seen from above with its lane marks, the goal nets of the ball pitch, and
-// the creatures of the lake (diver, floater, jumping fish).
+// the creatures of the lake (diver, floater, jumping fish) and the depot's
+// embers.
 #include <cmath>
 
 #include "art.h"
@@ -103,12 +104,25 @@ void LakeCreatures(Sink& s) {
   });
 }
 
+void DepotCreatures(Sink& s) {
+  // An ember of the depot's furnace: a flickering ball of fire with eyes.
+  FrameStrip(s, "monstr/ember", 4, 44, 44, 1, [](Canvas& c, int i) {
+    const float flick = i * 1.5f;
+    Glow(c, Circle(22, 22, 16), Col(255, 180, 60, 200), 6);
+    Draw(c, Star(22, 22, 19 - flick * 0.5f, 11, 7, i * 12.0f), P(pal::kFire, 2));
+    Draw(c, Circle(22, 23, 10), P(Col(255, 214, 90), 1.5f));
+    Fill(c, Circle(18, 21, 2), kInk);
+    Fill(c, Circle(26, 21, 2), kInk);
+  });
+}
+
 }  // namespace
 
 void BuildLakeArt(Sink& s) {
   RoadBuggy(s);
   PitchNets(s);
   LakeCreatures(s);
+  DepotCreatures(s);
 }
 
 }  // namespace ag
