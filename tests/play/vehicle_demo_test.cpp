@@ -12,6 +12,7 @@
 #include "platform/gfx.h"
 #include "play/hero_controls.h"
 #include "platform/headless.h"
+#include "platform/numbers.h"
 #include "play/particles.h"
 #include "script/statements.h"
 #include "support/demo_fixture.h"
@@ -80,6 +81,60 @@ TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
   Release(KeyUse);
   EXPECT_EQ(HeroState, kHeroNormal);
   EXPECT_EQ(Count(kParticleParkedVehicle), 1) << "the buggy stays behind";
+}
+
+// With the mouse, the buggy drives toward the pointer while the left button
+// is held, and the right button makes it jump.
+TEST_F(LakeRoad, TheBuggyFollowsThePointerWithTheMouse) {
+  namespace hl = pf::headless;
+  PlaceHero(330.0f, 700.0f);
+  RunFrames(20);
+  Hold(KeyRight);
+  for (int frame = 0; frame < 100 && HeroX < 430.0f; ++frame) RunFrames(1);
+  Release(KeyRight);
+  RunFrames(20);
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  RunFrames(30);  // settled on the land
+  InputMode = 1;  // the mouse is the input device (the main loop's own choice)
+  const auto pointAt = [](float worldX, float worldY) {
+    hl::InputEvent move;
+    move.type = hl::InputEvent::MouseMove;
+    move.x = pf::ToInt(worldX - CameraX);
+    move.y = pf::ToInt(worldY - CameraY);
+    hl::QueueInput(move);
+  };
+  const auto drive = [&](float dx, int frames) {
+    for (int f = 0; f < frames; ++f) {
+      pointAt(HeroX + dx, HeroY);
+      RunFrames(1);
+    }
+  };
+  pointAt(HeroX + 300.0f, HeroY);
+  RunFrames(1);
+  const float start = HeroX;
+  drive(300.0f, 40);
+  EXPECT_EQ(HeroX, start) << "no button, no drive";
+  const auto button = [](hl::InputEvent::Type type) {
+    hl::InputEvent e;
+    e.type = type;
+    e.code = 1;
+    hl::QueueInput(e);
+  };
+  button(hl::InputEvent::ButtonPress);
+  drive(300.0f, 60);
+  EXPECT_GT(HeroX, start + 60.0f) << "toward the pointer on the right";
+  const float right = HeroX;
+  drive(-300.0f, 90);
+  EXPECT_LT(HeroX, right - 30.0f) << "and back toward it on the left";
+  button(hl::InputEvent::ButtonRelease);
+  drive(0.0f, 60);
+  const float ground = HeroY;
+  hl::ClickMouse(2, pf::ToInt(HeroX - CameraX), pf::ToInt(HeroY - CameraY));
+  RunFrames(10);
+  EXPECT_LT(HeroY, ground - 30.0f) << "the right button jumps";
 }
 
 // The road race: through the show entrance of the shore the hero sits in the
