@@ -243,6 +243,31 @@ TEST_F(RoadRace, ABuggyThatDoesNotSteerBumpsIntoTheRocks) {
   EXPECT_EQ(HeroHp, hp - 4);
 }
 
+// With the mouse, the road buggy steers toward the pointer's side of the
+// road and keeps its line across the road.
+TEST_F(RoadRace, WithTheMouseTheRoadBuggySteersTowardThePointer) {
+  namespace hl = pf::headless;
+  EnterTheRoad();
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  InputMode = 1;
+  hl::InputEvent press;
+  press.type = hl::InputEvent::ButtonPress;
+  press.code = 1;
+  hl::QueueInput(press);
+  const float start = HeroX;
+  for (int frame = 0; frame < 60; ++frame) {
+    hl::InputEvent move;
+    move.type = hl::InputEvent::MouseMove;
+    move.x = pf::ToInt(HeroX + 400.0f - CameraX);
+    move.y = pf::ToInt(HeroY - 200.0f - CameraY);  // ahead on the road, to the right
+    hl::QueueInput(move);
+    RunFrames(1);
+    EXPECT_GE(HeroY, 859.0f) << "it keeps its line";
+    EXPECT_LE(HeroY, 871.0f);
+  }
+  EXPECT_GT(HeroX, start + 150.0f);
+}
+
 // The ball pitch behind the second show entrance of the shore: entering it
 // starts the match's countdown; a ball in a goal counts for its side; when
 // the time is out the goals decide (win, draw or loss, each with its rating)
