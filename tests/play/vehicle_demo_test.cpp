@@ -1,6 +1,8 @@
 // Level 5 of the demo world, Lake Road, in play: the lake, the snow and the
-// balls of the shore, the buggy, the finish line of the road, and the car from
-// the vehicle stop to the depot (level -1) and back out of it.
+// balls of the shore, the buggy by keys and by mouse, the road race (its
+// scrolling band, the finish line and the time limit), the ball pitch's
+// match, and the car from the vehicle stop to the depot (level -1) and back
+// out of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
