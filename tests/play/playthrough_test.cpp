@@ -24,6 +24,7 @@
 // VORLEN_TRACE_PLAY=1 prints every frame of the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -88,7 +89,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // Enter; "enemy K D" keeps the walk until an enemy of kind K is at most D
 // pixels ahead; "subject NAME X" until the subject is within 6 pixels of x;
 // "area N" keeps the walk until the hero is in area N; "game", "cutscene"
-// and "rating" keep it until the screen is that one. A change of screen lets go
+// and "rating" keep it until the screen is that one; "drive" steers a
+// vehicle on a moving road to the side that the nearest row of walls above
+// it leaves free, until the road is left (another area or screen). A change of screen lets go
 // of every key, so a key meant for the new screen is pressed after it shows.
 // '#' starts a comment.
 struct RouteStep {
@@ -150,6 +153,33 @@ class PlayThrough : public testsupport::DemoGameTest {
       std::fprintf(stderr, "leg %d frame %d level %d area %d screen %s x %.1f y %.1f dir %d state %d act %d left %d score %d hp %d lives %d keys %d enemy %.1f\n",
                    leg, frame, LevelNumber, CurrentArea, ScreenName.c_str(), static_cast<double>(HeroX),
                    static_cast<double>(HeroY), HeroDir, HeroState, HeroAct, FairiesLeft, Score, HeroHp, Lives, HeroKeys[0], FirstEnemyX());
+  }
+
+  // The keys of a driver on a moving road: the nearest row of walls above
+  // the vehicle (away from the road's edges) lies over one half of the road;
+  // steer well into the other half.
+  static std::array<bool, inputscript::kKeyCount> DriveKeys() {
+    constexpr float kEdge = 60.0f, kSwing = 190.0f;
+    const float left = static_cast<float>(AreaLeft) + kEdge;
+    const float right = static_cast<float>(AreaRight) - kEdge;
+    float nearest = -1.0e9f;
+    for (const auto& w : WallList)
+      if (w->y < HeroY && w->x > left && w->x < right) nearest = std::max(nearest, w->y);
+    float sum = 0.0f;
+    int n = 0;
+    for (const auto& w : WallList)
+      if (std::abs(w->y - nearest) <= 1.0f && w->x > left && w->x < right) {
+        sum += w->x;
+        ++n;
+      }
+    std::array<bool, inputscript::kKeyCount> k{};
+    if (n == 0) return k;
+    const float middle = (static_cast<float>(AreaLeft) + static_cast<float>(AreaRight)) * 0.5f;
+    if (sum / static_cast<float>(n) < middle)
+      k[inputscript::kRight] = HeroX < middle + kSwing;
+    else
+      k[inputscript::kLeft] = HeroX > middle - kSwing;
+    return k;
   }
 
   // Plays a leg's route and writes the keys of every frame as its input, in
@@ -319,6 +349,15 @@ class PlayThrough : public testsupport::DemoGameTest {
               return false;
             },
             walk());
+      } else if (r.word == "drive") {
+        dir = -1;
+        const int32_t area = CurrentArea;
+        while (ok && !over && CurrentArea == area && ScreenName == "game") {
+          if (++spent > kBudget)
+            ok = false;
+          else
+            step(DriveKeys());
+        }
       } else if (r.word == "game" || r.word == "cutscene" || r.word == "rating") {
         ok = until([&] { return ScreenName == r.word; }, walk());
       } else {

@@ -1,9 +1,12 @@
 // Level 5 of the demo world, Lake Road, in play: the lake, the snow and the
-// balls of the shore, the buggy, the finish line of the road, and the car from
-// the vehicle stop to the depot (level -1) and back out of it.
+// balls of the shore, the buggy by keys and by mouse, the road race (its
+// scrolling band, the finish line and the time limit), the ball pitch's
+// match, and the car from the vehicle stop to the depot (level -1) and back
+// out of it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
@@ -11,6 +14,7 @@
 #include "platform/gfx.h"
 #include "play/hero_controls.h"
 #include "platform/headless.h"
+#include "platform/numbers.h"
 #include "play/particles.h"
 #include "script/statements.h"
 #include "support/demo_fixture.h"
@@ -81,23 +85,248 @@ TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
   EXPECT_EQ(Count(kParticleParkedVehicle), 1) << "the buggy stays behind";
 }
 
-TEST_F(LakeRoad, TheFinishLineOfTheRoadWins) {
-  // The show entrance of the shore: the line brings him back to it.
-  PlaceHero(1850.0f, 700.0f);
+// With the mouse, the buggy drives toward the pointer while the left button
+// is held, and the right button makes it jump.
+TEST_F(LakeRoad, TheBuggyFollowsThePointerWithTheMouse) {
+  namespace hl = pf::headless;
+  PlaceHero(330.0f, 700.0f);
+  RunFrames(20);
+  Hold(KeyRight);
+  for (int frame = 0; frame < 100 && HeroX < 430.0f; ++frame) RunFrames(1);
+  Release(KeyRight);
   RunFrames(20);
   Hold(KeyUse);
   RunFrames(2);
   Release(KeyUse);
-  ASSERT_LT(HeroX, -100.0f) << "on the road";
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  RunFrames(30);  // settled on the land
+  InputMode = 1;  // the mouse is the input device (the main loop's own choice)
+  const auto pointAt = [](float worldX, float worldY) {
+    hl::InputEvent move;
+    move.type = hl::InputEvent::MouseMove;
+    move.x = pf::ToInt(worldX - CameraX);
+    move.y = pf::ToInt(worldY - CameraY);
+    hl::QueueInput(move);
+  };
+  const auto drive = [&](float dx, int frames) {
+    for (int f = 0; f < frames; ++f) {
+      pointAt(HeroX + dx, HeroY);
+      RunFrames(1);
+    }
+  };
+  pointAt(HeroX + 300.0f, HeroY);
+  RunFrames(1);
+  const float start = HeroX;
+  drive(300.0f, 40);
+  EXPECT_EQ(HeroX, start) << "no button, no drive";
+  const auto button = [](hl::InputEvent::Type type) {
+    hl::InputEvent e;
+    e.type = type;
+    e.code = 1;
+    hl::QueueInput(e);
+  };
+  button(hl::InputEvent::ButtonPress);
+  drive(300.0f, 60);
+  EXPECT_GT(HeroX, start + 60.0f) << "toward the pointer on the right";
+  const float right = HeroX;
+  drive(-300.0f, 90);
+  EXPECT_LT(HeroX, right - 30.0f) << "and back toward it on the left";
+  button(hl::InputEvent::ButtonRelease);
+  drive(0.0f, 60);
+  const float ground = HeroY;
+  hl::ClickMouse(2, pf::ToInt(HeroX - CameraX), pf::ToInt(HeroY - CameraY));
+  RunFrames(10);
+  EXPECT_LT(HeroY, ground - 30.0f) << "the right button jumps";
+}
+
+// The road race: through the show entrance of the shore the hero sits in the
+// road buggy; the road's walls and marks scroll down in their band, rows of
+// rocks over one part of the road after the other. A driver who swings to
+// the free side of each coming row meets the finish line within the minute
+// (a win); with too little time left the time runs out first (a loss).
+// Either way the hero is back at the entrance and the rating shows.
+struct RaceCase {
+  const char* name;
+  int32_t secondsLeft;  // set on the countdown at the start; 0: the road's own minute
+  int32_t result;       // the rating change
+};
+
+class RoadRace : public LakeRoad, public ::testing::WithParamInterface<RaceCase> {
+ protected:
+  void SetUp() override {
+    LakeRoad::SetUp();
+    VehicleImages[3][2] = pf::CreatePicture(60, 92);  // the road buggy's shape
+  }
+  // Through the show entrance onto the road, in the road buggy.
+  static void EnterTheRoad() {
+    PlaceHero(1850.0f, 700.0f);
+    RunFrames(20);
+    Hold(KeyUse);
+    RunFrames(2);
+    Release(KeyUse);
+  }
+  // The row of rocks (tile 3) nearest above the buggy lies over the left part
+  // of the road: steer right of the middle, else left of it.
+  static void SteerToTheFreeSide() {
+    float nearest = -1.0e9f, rowX = 0.0f;
+    for (const auto& w : WallList)
+      if (w->tip == 3 && w->y < HeroY && w->y > nearest) {
+        nearest = w->y;
+        rowX = w->x;
+      }
+    const bool goRight = rowX < -612.0f;
+    const bool there = goRight ? HeroX > -420.0f : HeroX < -800.0f;
+    Release(goRight ? KeyLeft : KeyRight);
+    if (there)
+      Release(goRight ? KeyRight : KeyLeft);
+    else
+      Hold(goRight ? KeyRight : KeyLeft);
+  }
+};
+
+TEST_P(RoadRace, TheFinishLineWinsAndTheTimeLimitLoses) {
+  Rating = 50;  // room both ways
+  EnterTheRoad();
   const float backX = EndShowX;
-  bool finish = false;
-  for (int frame = 0; frame < 1500 && HeroX < -100.0f; ++frame) {
+  ASSERT_EQ(CurrentArea, 2) << "on the road";
+  ASSERT_EQ(HeroState, kHeroInVehicle) << "in the road buggy";
+  EXPECT_EQ(Vehicle, 3);
+  EXPECT_EQ(CountdownMinutes, 1) << "a minute to reach the finish";
+  if (GetParam().secondsLeft != 0) {
+    CountdownMinutes = 0;
+    CountdownSeconds = GetParam().secondsLeft;
+  }
+
+  const float markY = BackList.Last()->y;  // the lowest mark
+  bool finish = false, bumped = false, wrapped = false;
+  int frames = 0;
+  for (; frames < 4000 && CurrentArea == 2 && ScreenName == "game"; ++frames) {
+    SteerToTheFreeSide();
     RunFrames(1);
     finish = finish || Count(kParticleFinishLine) > 0;
+    bumped = bumped || RoadSpeed < 0.0f;
+    for (const auto& w : WallList) {
+      EXPECT_GE(w->y, 198.0f);
+      EXPECT_LE(w->y, 1202.0f);
+    }
+    wrapped = wrapped || (!BackList.Empty() && BackList.Last()->y < markY);
   }
-  EXPECT_TRUE(finish) << "the finish line came down";
+  Release(KeyLeft);
+  Release(KeyRight);
+  EXPECT_TRUE(wrapped) << "a lane mark went past the band and came back at its top";
+  EXPECT_FALSE(bumped) << "the free side never bumps";
+  EXPECT_EQ(ScreenName, "rating");
+  EXPECT_EQ(CurrentArea, 1);
   EXPECT_EQ(HeroX, backX) << "back at the entrance";
+  EXPECT_EQ(HeroState, kHeroNormal);
+  EXPECT_EQ(Rating - 50, GetParam().result);
+  EXPECT_LT(frames, 60 * 1000 / 17) << "within the minute";
+  if (GetParam().result > 0) {
+    EXPECT_TRUE(finish) << "the finish line came down";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(LakeRoad, RoadRace,
+                         ::testing::Values(RaceCase{"InTime", 0, 1}, RaceCase{"TimeRunsOut", 8, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A buggy left to run into the rocks bumps: the road turns back and the
+// hero loses health.
+TEST_F(RoadRace, ABuggyThatDoesNotSteerBumpsIntoTheRocks) {
+  EnterTheRoad();
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  const int32_t hp = HeroHp;
+  bool turned = false;
+  for (int frame = 0; frame < 200 && !turned; ++frame) {
+    RunFrames(1);
+    turned = RoadSpeed < 0.0f;
+  }
+  EXPECT_TRUE(turned) << "the road turned back";
+  EXPECT_EQ(HeroHp, hp - 4);
+}
+
+// With the mouse, the road buggy steers toward the pointer's side of the
+// road and keeps its line across the road.
+TEST_F(RoadRace, WithTheMouseTheRoadBuggySteersTowardThePointer) {
+  namespace hl = pf::headless;
+  EnterTheRoad();
+  ASSERT_EQ(HeroState, kHeroInVehicle);
+  InputMode = 1;
+  hl::InputEvent press;
+  press.type = hl::InputEvent::ButtonPress;
+  press.code = 1;
+  hl::QueueInput(press);
+  const float start = HeroX;
+  for (int frame = 0; frame < 60; ++frame) {
+    hl::InputEvent move;
+    move.type = hl::InputEvent::MouseMove;
+    move.x = pf::ToInt(HeroX + 400.0f - CameraX);
+    move.y = pf::ToInt(HeroY - 200.0f - CameraY);  // ahead on the road, to the right
+    hl::QueueInput(move);
+    RunFrames(1);
+    EXPECT_GE(HeroY, 859.0f) << "it keeps its line";
+    EXPECT_LE(HeroY, 871.0f);
+  }
+  EXPECT_GT(HeroX, start + 150.0f);
+}
+
+// The ball pitch behind the second show entrance of the shore: entering it
+// starts the match's countdown; a ball in a goal counts for its side; when
+// the time is out the goals decide (win, draw or loss, each with its rating)
+// and the hero is back on the shore. The pitch's own rival and dispenser are
+// taken away so that only the balls of the case score.
+struct MatchCase {
+  const char* name;
+  int32_t playerBalls;
+  int32_t rivalBalls;
+  int32_t result;  // the rating change, the pitch's rating zone being 2
+};
+
+class BallPitch : public LakeRoad, public ::testing::WithParamInterface<MatchCase> {};
+
+TEST_P(BallPitch, TheGoalsDecideTheMatchWhenTheTimeIsOut) {
+  Rating = 50;
+  PlaceHero(700.0f, 700.0f);  // at the pitch's entrance
+  RunFrames(20);
+  const float backX = HeroX;
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  ASSERT_EQ(CurrentArea, 4) << "on the pitch";
+  EXPECT_EQ(CountdownMinutes * 60 + CountdownSeconds, 45) << "the match's countdown";
+  EXPECT_EQ(PlayerGoals, 0);
+  EnemyList.Clear();
+  for (const auto& i : UseList)
+    if (i->tip == 25) UseList.Remove(i);  // the dispenser
+  for (const auto& p : ParticleList)
+    if (p->tip == kParticleBall) ParticleList.Remove(p);
+
+  const auto& c = GetParam();
+  for (int32_t k = 0; k < c.playerBalls; ++k) {
+    SpawnParticle(kParticleBall, -2398, 925, 0, "");
+    RunFrames(1);
+  }
+  for (int32_t k = 0; k < c.rivalBalls; ++k) {
+    SpawnParticle(kParticleBall, -3322, 925, 0, "");
+    RunFrames(1);
+  }
+  EXPECT_EQ(PlayerGoals, c.playerBalls) << "each ball in the blue goal counts";
+  EXPECT_EQ(RivalGoals, c.rivalBalls);
+  RunFrames(60);
+  EXPECT_EQ(CurrentArea, 4) << "the match goes on until the time is out";
+  CountdownMinutes = 0;
+  CountdownSeconds = 2;
+  for (int frame = 0; frame < 200 && CurrentArea == 4; ++frame) RunFrames(1);
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(HeroX, backX) << "back on the shore";
+  EXPECT_EQ(ScreenName, "rating");
+  EXPECT_EQ(Rating - 50, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(LakeRoad, BallPitch,
+                         ::testing::Values(MatchCase{"Won", 2, 1, 2}, MatchCase{"Drawn", 1, 1, 0},
+                                           MatchCase{"Lost", 0, 1, -2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LakeRoad, TheCarTakesTheHeroToTheDepotAndBringsHimIn) {
   PlaceHero(-1700.0f, 920.0f);

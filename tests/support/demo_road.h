@@ -21,7 +21,7 @@ inline constexpr int32_t kRoadClockAtPlay = 1000000;
 inline constexpr RoadLeg kDemoRoad[] = {
     {1, "level1.txt", 4, 1}, {4, "map1.txt", 2, 1},   {2, "level2.txt", 4, 2},
     {4, "map2.txt", 3, 1},   {3, "level3.txt", 4, 3}, {4, "map3.txt", 5, 1},
-    {5, "level5.txt", 4, 1}, {4, "map4.txt", 0, 1},
+    {5, "level5.txt", -1, 1}, {-1, "depot.txt", 4, 2}, {4, "map4.txt", 0, 1},
 };
 
 // The world variable that marks the world's end shown (set by the map).

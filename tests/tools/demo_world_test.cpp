@@ -132,7 +132,8 @@ TEST(DemoWorld, LevelsHoldWhatAPlayerNeeds) {
     const size_t slash = line.find('/');
     tileClass[std::stoi(line.substr(0, slash))] = std::stoi(line.substr(slash + 1));
   }
-  const std::set<std::string> monsters = {"slime", "bat", "spiker", "turret", "boss", "toad", "wormhead", "wormbody"};
+  const std::set<std::string> monsters = {"slime", "bat",  "spiker",   "turret",   "boss",  "toad",
+                                          "wormhead", "wormbody", "diver", "floater", "fish", "ember"};
 
   for (const fs::path& p : DemoLevelSources()) {
     SCOPED_TRACE(p.string());
@@ -157,6 +158,10 @@ TEST(DemoWorld, LevelsHoldWhatAPlayerNeeds) {
       if (it.tip == 51 && it.name != "rating") {
         const int line = std::stoi(it.name);
         EXPECT_FALSE(sets.at("board")[static_cast<size_t>(line)].empty()) << "board line " << line;
+      }
+      if (it.tip == 40) {  // a parked vehicle: the world has its scripts
+        for (const char* script : {"_k.sss", "_m.sss", "_a.sss"})
+          EXPECT_TRUE(fs::exists(World0() / "veh" / (std::to_string(it.id) + script))) << it.id << script;
       }
       if (it.tip == 54) {
         EXPECT_FALSE(sets.at("worldmap")[static_cast<size_t>(std::stoi(it.name))].empty());

@@ -408,6 +408,7 @@ void BuildWorld(Sink& s) {
   BuildCellarMonsters(s);
   SmallThings(s);
   Pictures(s);
+  BuildLakeArt(s);
 }
 
 }  // namespace ag

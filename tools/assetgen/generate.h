@@ -29,6 +29,8 @@ void BuildScreens(Sink& s);
 void BuildUseObjects(Sink& s);
 void BuildWorld(Sink& s);
 void BuildCellarMonsters(Sink& s);  // the Old Cellar's own monsters, part of the world
+// Lake Road and the Depot (art_lake.cpp), called by BuildWorld.
+void BuildLakeArt(Sink& s);
 void BuildFrontFiles(Sink& s);  // qkdata, logos, cups
 void BuildSounds(Sink& s);
 void BuildMusic(Sink& s);
