@@ -8,8 +8,9 @@
 // Each stretch of an input runs one main-loop pass a frame (17 ms on the
 // manual clock). A leg ends at the frame its level hands over to the next one
 // (the rest of its input is not played); every leg must reach the level the
-// road names next. Each leg starts with the generator seeded with its number,
-// so a leg recorded anew does not move the ones after it.
+// road names next. Each leg starts with the generator seeded with its number
+// and (after the first) the clock set to its own value, so a leg recorded
+// anew does not move the ones after it.
 //
 // The end state (level, score, lives, gold, cups, the world progress and the
 // slot file as saved) is compared with tests/play/playthrough.expected. When
@@ -159,6 +160,7 @@ class PlayThrough : public testsupport::DemoGameTest {
     const std::vector<RouteStep> route = ParseRoute(ReadFile(routeFile));
     const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse, kEnter};
     pf::SeedRnd(legIndex + 1);
+    if (legIndex > 0) pf::SetManualTime(testsupport::RoadClockAtLeg(legIndex));
     std::ostringstream out;
     out << "# " << leg.input << ": recorded from " << routeFile.filename().string()
         << " (the steps as comments)\n";
@@ -351,6 +353,7 @@ class PlayThrough : public testsupport::DemoGameTest {
     EXPECT_TRUE(script.unknownWords.empty()) << leg.input << ": unknown key " << script.unknownWords.front();
     const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse, kEnter};
     pf::SeedRnd(legIndex + 1);
+    if (legIndex > 0) pf::SetManualTime(testsupport::RoadClockAtLeg(legIndex));
     inputscript::Stretch before;
     int frame = 0;
     const auto handedOver = [&] {
