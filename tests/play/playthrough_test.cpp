@@ -88,7 +88,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // N frames; "use N" holds use N frames beside the walk; "enter" presses
 // Enter; "enemy K D" keeps the walk until an enemy of kind K is at most D
 // pixels ahead; "subject NAME X" until the subject is within 6 pixels of x;
-// "area N" keeps the walk until the hero is in area N; "game" and
+// "area N" keeps the walk until the hero is in area N; "carried" keeps it
+// until a teleporter puts the hero down elsewhere; "game" and
 // "cutscene" keep it until the screen is that one. A change of screen lets go
 // of every key, so a key meant for the new screen is pressed after it shows.
 // '#' starts a comment.
@@ -289,6 +290,16 @@ class PlayThrough : public testsupport::DemoGameTest {
         step(k);
       } else if (r.word == "area") {
         ok = until([&] { return CurrentArea == static_cast<int32_t>(r.value); }, walk());
+      } else if (r.word == "carried") {
+        // More than 100 pixels in one frame: no walk or fall goes that far.
+        float before = HeroX;
+        ok = until(
+            [&] {
+              const bool moved = std::abs(HeroX - before) > 100.0f;
+              before = HeroX;
+              return moved;
+            },
+            walk());
       } else if (r.word == "enemy") {
         // The walk on until an enemy of that kind is within the distance
         // ahead ("enemy KIND DISTANCE").
