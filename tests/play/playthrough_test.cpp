@@ -42,7 +42,6 @@
 #include "frame/screens.h"
 #include "input_script.h"
 #include "platform/clock.h"
-#include "platform/embedded_assets.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -435,21 +434,9 @@ class PlayThrough : public testsupport::DemoGameTest {
 };
 
 TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
-  // The program's own pictures as start-up loads them: the touch boxes of
-  // the hero, the items, the boards and the hero's grab sensor take their
-  // sizes from these (headless, only their sizes are read). Saving on as
-  // after start-up.
-  RegisterEmbeddedAssets();
-  pf::SetAutoMidHandle(true);
-  LoadEffectAndShotPictures();
-  LoadPhotoPicture();
-  LoadGoalPictures();
-  LoadScreenAndHeroPictures();
-  // The world as the build lays it out, with its generated pictures: the
-  // sizes of the tiles, items and subjects are those a player meets.
-  pf::SetGameFolder(VORLEN_GAME_DIR);
-  CurrentWorld = -1;
-  LoadWorld(0);
+  // The program's own pictures and the world as the build lays it out.
+  // Saving on as after start-up.
+  testsupport::LoadBuiltDemoWorld(VORLEN_GAME_DIR);
   SaveEnabled = 1;
   AppDataDir = pf::UserFolder();
   EnsureSaveFolder();
