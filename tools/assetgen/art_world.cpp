@@ -405,6 +405,7 @@ void BuildWorld(Sink& s) {
   BackTiles(s);
   Vehicles(s);
   Monsters(s);
+  BuildRidgeArt(s);
   SmallThings(s);
   Pictures(s);
 }

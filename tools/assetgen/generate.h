@@ -28,6 +28,7 @@ void BuildHud(Sink& s);
 void BuildScreens(Sink& s);
 void BuildUseObjects(Sink& s);
 void BuildWorld(Sink& s);
+void BuildRidgeArt(Sink& s);  // the monsters of Meadow Path and Windy Ridge, within BuildWorld
 void BuildFrontFiles(Sink& s);  // qkdata, logos, cups
 void BuildSounds(Sink& s);
 void BuildMusic(Sink& s);
