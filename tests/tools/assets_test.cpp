@@ -236,7 +236,7 @@ TEST(AssetGenerator, WorldPicturesComeWithMatchingFrameFiles) {
     EXPECT_EQ(sz.w, l.cols * fw);
     EXPECT_EQ(sz.h, l.rows * fh);
   }
-  EXPECT_EQ(frameFiles, 12);
+  EXPECT_EQ(frameFiles, 17);
 }
 
 }  // namespace
