@@ -1,7 +1,7 @@
-// The creatures of Lake Road's lake and of the Depot in play, headless: the
-// diver, the floater and the jumping fish of the lake, which bump the hero
-// but never hurt him; the embers that the depot's spawners bring in from
-// every side, and the bats of its generator.
+// The creatures of Meadow Path and of Windy Ridge's Grotto, played on the
+// built world (the monster pictures give them their real sizes): the owl
+// that watches the hero, the sleeping hedgehog, the butterfly, the icicle
+// that drops on a hero below it and the wisp drifting about.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,117 +10,140 @@
 #include <memory>
 
 #include "frame/game_state.h"
+#include "platform/headless.h"
 #include "play/enemies.h"
+#include "play/hero_controls.h"
 #include "support/demo_fixture.h"
-#include "support/world_fixture.h"
 
 namespace {
+
+constexpr float kOnFloor = 927.75f;  // the hero's centre on a floor row at 975
+constexpr int32_t kHedgehog = 3, kOwl = 4, kButterfly = 5;  // level 1's slots
+constexpr int32_t kIcicle = 2, kWisp = 3;                   // level 3's slots
 
 class DemoCreatures : public testsupport::DemoGameTest {
  protected:
   void SetUp() override {
     DemoGameTest::SetUp();
-    // The creatures' pictures at the sizes the world's generated ones have.
-    gameFolder.Write("world/0/monstr/diver.png", testsupport::PngBytes(80, 48));
-    gameFolder.Write("world/0/monstr/floater.png", testsupport::PngBytes(56, 64));
-    gameFolder.Write("world/0/monstr/fish.png", testsupport::PngBytes(64, 44));
-    gameFolder.Write("world/0/monstr/ember.png", testsupport::PngBytes(44, 44));
-    gameFolder.Write("world/0/monstr/bat.png", testsupport::PngBytes(64, 48));
+    testsupport::LoadBuiltDemoWorld(VORLEN_GAME_DIR);
   }
-  static std::shared_ptr<EType> FirstOfSlot(int32_t slot) {
+  static std::shared_ptr<EType> OfSlot(int32_t slot) {
     for (const auto& e : EnemyList)
       if (e->tip == slot) return e;
     return nullptr;
   }
 };
 
-TEST_F(DemoCreatures, TheLakesCreaturesMoveEachTheirWayAndNeverHurt) {
-  StartDemoLevel(5);
-  ASSERT_EQ(EnemyAI[2], EnemyAIKind::Diver);
-  ASSERT_EQ(EnemyAI[3], EnemyAIKind::Floater);
-  ASSERT_EQ(EnemyAI[4], EnemyAIKind::JumpingFish);
-  PlaceHero(300.0f, 727.75f);  // on the west shore, away from the slime
-  const auto diver = FirstOfSlot(2), floater = FirstOfSlot(3), fish = FirstOfSlot(4);
-  ASSERT_TRUE(diver && floater && fish);
-  const int32_t hp = HeroHp;
-  const float floaterY = floater->y;
-
-  bool swept = false, dived = false, leapt = false, fishNear = false, drifted = false;
-  float diverX = diver->x, diverY = diver->y;
-  for (int frame = 0; frame < 1500; ++frame) {
-    RunFrames(1);
-    const float dx = std::fabs(diver->x - diverX), dy = std::fabs(diver->y - diverY);
-    swept = swept || (dx == 5.0f && diver->aitime == 0);
-    dived = dived || (dx == 0.0f && dy == 4.0f);
-    diverX = diver->x;
-    diverY = diver->y;
-    leapt = leapt || (fish->y < static_cast<float>(WaterLevel) && fish->sy < 0.0f);
-    fishNear = fishNear || std::fabs(fish->x - HeroX) < 150.0f;
-    drifted = drifted || (floater->y > floaterY + 10.0f && floater->sy > 0.0f && floater->sy < 0.5f);
-    EXPECT_GE(floater->x, static_cast<float>(AreaLeft) + 50.0f);
-    EXPECT_LE(floater->x, static_cast<float>(AreaRight) - 50.0f);
+TEST_F(DemoCreatures, TheOwlOnTheStepTurnsToWatchTheHeroAndStaysPut) {
+  StartDemoLevel(1);
+  InvulnerableTime = 5000;  // the slimes are not what this shows
+  ASSERT_EQ(EnemyAI[kOwl], EnemyAIKind::Watcher);
+  struct Case {
+    float heroX;
+    int32_t facing;
+  };
+  for (const Case& c : {Case{150.0f, -1}, Case{700.0f, 1}, Case{250.0f, -1}}) {
+    PlaceHero(c.heroX, kOnFloor);
+    RunFrames(3);
+    const auto owl = OfSlot(kOwl);
+    ASSERT_NE(owl, nullptr);
+    EXPECT_EQ(owl->dir, c.facing) << "hero at " << c.heroX;
+    RunFrames(60);
+    EXPECT_EQ(owl->x, 350.0f) << "it never leaves its step";
+    EXPECT_EQ(owl->y, 872.0f);
   }
-  EXPECT_TRUE(swept) << "the diver sweeps sideways";
-  EXPECT_TRUE(dived) << "and dives at the area's sides";
-  EXPECT_TRUE(leapt) << "the fish leaps out of the water";
-  EXPECT_TRUE(fishNear) << "toward the hero";
-  EXPECT_TRUE(drifted) << "the floater drifts down slowly";
-  EXPECT_EQ(HeroHp, hp) << "none of them hurts";
 }
 
-// Each spawner of the depot brings its embers in from the side that the
-// slot's movement kind names (an enemy keeps its starting point as its home),
-// moving inward; the generator makes bats at its place, never more than five
-// at a time.
-struct SideCase {
-  int32_t slot;
-  int32_t ai;
-  bool (*startsAtItsSide)(const EType&);
-  bool (*movesInward)(const EType&);  // a touch of the hero may bounce it back
-};
-
-TEST_F(DemoCreatures, TheDepotsEmbersComeFromEverySideAndItsGeneratorMakesBats) {
-  StartDemoLevel(-1);
+TEST_F(DemoCreatures, TheHedgehogSleepsWhereItLiesUntilAJumpLandsOnIt) {
+  StartDemoLevel(1);
   InvulnerableTime = 5000;
-  const SideCase cases[] = {
-      {1, EnemyAIKind::RiseFromBottom, [](const EType& e) { return e.idy == 1040; },
-       [](const EType& e) { return e.sy < 0.0f; }},
-      {2, EnemyAIKind::DropFromTop, [](const EType& e) { return e.idy == AreaTop - 40; },
-       [](const EType& e) { return e.sy > 0.0f; }},
-      {3, EnemyAIKind::FromRight, [](const EType& e) { return e.idx == AreaRight + 40; },
-       [](const EType& e) { return e.sx < 0.0f; }},
-      {4, EnemyAIKind::FromLeft, [](const EType& e) { return e.idx == AreaLeft - 40; },
-       [](const EType& e) { return e.sx > 0.0f; }},
-  };
-  int32_t seen[6] = {};
-  bool inward[6] = {};
-  int32_t mostBats = 0;
-  for (int frame = 0; frame < 1500; ++frame) {
+  PlaceHero(1700.0f, kOnFloor);
+  const auto hedgehog = OfSlot(kHedgehog);
+  ASSERT_NE(hedgehog, nullptr);
+  ASSERT_EQ(EnemyAI[kHedgehog], EnemyAIKind::Idle);
+  RunFrames(200);
+  EXPECT_EQ(hedgehog->x, 1940.0f) << "idle: it does not move";
+  EXPECT_EQ(hedgehog->y, 932.0f);
+  // Dropped onto it from above.
+  HeroX = 1940.0f;
+  HeroY = 860.0f;
+  HeroSX = HeroSY = HeroNSX = 0.0f;
+  HeroJump = 1;
+  int frames = 0;
+  while (hedgehog->hp > 0 && frames < 40) {
     RunFrames(1);
-    int32_t bats = 0;
-    for (const auto& e : EnemyList) {
-      ASSERT_GE(e->tip, 1);
-      ASSERT_LE(e->tip, 5);
-      seen[e->tip] += 1;
-      if (e->tip == 5) {
-        ++bats;
-        EXPECT_EQ(e->idx, 150) << "made at the generator";
-        EXPECT_EQ(e->idy, 820);
-        continue;
-      }
-      const SideCase& c = cases[e->tip - 1];
-      EXPECT_TRUE(c.startsAtItsSide(*e)) << "slot " << c.slot << " from (" << e->idx << ", " << e->idy << ")";
-      inward[c.slot] = inward[c.slot] || c.movesInward(*e);
-    }
-    mostBats = std::max(mostBats, bats);
+    ++frames;
   }
-  for (const SideCase& c : cases) {
-    EXPECT_EQ(EnemyAI[static_cast<size_t>(c.slot)], c.ai) << "slot " << c.slot;
-    EXPECT_GT(seen[c.slot], 0) << "slot " << c.slot << " came";
-    EXPECT_TRUE(inward[c.slot]) << "slot " << c.slot << " moves inward";
+  EXPECT_LE(hedgehog->hp, 0) << "stomped";
+}
+
+TEST_F(DemoCreatures, TheButterflyWandersTheMeadowWithinItsBounds) {
+  StartDemoLevel(1);
+  InvulnerableTime = 5000;
+  PlaceHero(100.0f, kOnFloor);
+  const auto butterfly = OfSlot(kButterfly);
+  ASSERT_NE(butterfly, nullptr);
+  ASSERT_EQ(EnemyAI[kButterfly], EnemyAIKind::Wanderer);
+  float far = 0.0f, fastest = 0.0f;
+  float lastX = butterfly->x, lastY = butterfly->y;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames(1);
+    far = std::max(far, std::hypot(butterfly->x - 1100.0f, butterfly->y - 650.0f));
+    fastest = std::max(fastest, std::max(std::fabs(butterfly->x - lastX), std::fabs(butterfly->y - lastY)));
+    lastX = butterfly->x;
+    lastY = butterfly->y;
+    ASSERT_GE(butterfly->x, static_cast<float>(AreaLeft));
+    ASSERT_LE(butterfly->x, static_cast<float>(AreaRight));
+    ASSERT_GE(butterfly->y, static_cast<float>(AreaTop));
   }
-  EXPECT_GE(mostBats, 3) << "a bat every 251 frames";
-  EXPECT_LE(mostBats, 5);
+  EXPECT_GT(far, 100.0f) << "it flits away from where it started";
+  EXPECT_LE(fastest, 7.0f) << "its speeds are drawn up to 7";
+  EXPECT_TRUE(EnemyList.Contains(butterfly)) << "harmless and untouched, it stays";
+}
+
+TEST_F(DemoCreatures, TheGrottoIcicleDropsOnAHeroBelowItAndCrumbles) {
+  StartDemoLevel(3);
+  InvulnerableTime = 5000;
+  ASSERT_EQ(EnemyAI[kIcicle], EnemyAIKind::Crusher);
+  PlaceHero(-1800.0f, kOnFloor);  // the Grotto, 200 pixels off
+  const auto icicle = OfSlot(kIcicle);
+  ASSERT_NE(icicle, nullptr);
+  RunFrames(60);
+  EXPECT_EQ(icicle->ai, 0) << "it waits while the hero is not below it";
+  EXPECT_EQ(icicle->y, 657.0f);
+  // Under it (within 75 pixels to the side): it comes down.
+  HeroX = -1650.0f;
+  RunFrames(2);
+  EXPECT_EQ(icicle->ai, 1);
+  float lowest = icicle->y;
+  int frames = 0;
+  while (EnemyList.Contains(icicle) && frames < 200) {
+    lowest = std::max(lowest, icicle->y);
+    RunFrames(1);
+    ++frames;
+  }
+  EXPECT_FALSE(EnemyList.Contains(icicle)) << "landed, it crumbles away";
+  EXPECT_GT(lowest, 880.0f) << "it fell to the Grotto's floor";
+}
+
+TEST_F(DemoCreatures, TheGrottoWispDriftsSlowly) {
+  StartDemoLevel(3);
+  InvulnerableTime = 5000;
+  ASSERT_EQ(EnemyAI[kWisp], EnemyAIKind::SlowWanderer);
+  PlaceHero(-1300.0f, kOnFloor);
+  const auto wisp = OfSlot(kWisp);
+  ASSERT_NE(wisp, nullptr);
+  float fastest = 0.0f, far = 0.0f;
+  float lastX = wisp->x, lastY = wisp->y;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames(1);
+    fastest = std::max(fastest, std::max(std::fabs(wisp->x - lastX), std::fabs(wisp->y - lastY)));
+    far = std::max(far, std::hypot(wisp->x + 1950.0f, wisp->y - 700.0f));
+    lastX = wisp->x;
+    lastY = wisp->y;
+  }
+  EXPECT_GT(far, 50.0f) << "it drifts";
+  EXPECT_LE(fastest, 5.0f) << "its speeds are drawn up to 5";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   EXPECT_EQ(HintNumber, 5) << "no ticket";
   EXPECT_EQ(Rings(), 2) << "rings on the ticket in the secret bump and on the ticket shop";
 
-  PlaceHero(-930.0f, kOnFloor);  // the den
+  PlaceHero(-1050.0f, kOnFloor);  // the den, a step behind its door
   RunFrames(20);
   EXPECT_NEAR(HeroX, -280.0f, 20.0f) << "to the other end of the den";
 }

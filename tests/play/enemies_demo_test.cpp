@@ -136,7 +136,8 @@ TEST_F(DemoEnemies, TheMeadowSlimesTurnAtWallsAndTheBurrowBatFliesUpAndDown) {
   StartDemoLevel(1);
   PlaceHero(100.0f, kOnFloor);
   std::vector<std::shared_ptr<EType>> slimes;
-  for (const auto& e : EnemyList) slimes.push_back(e);
+  for (const auto& e : EnemyList)
+    if (e->tip == 1) slimes.push_back(e);  // monster slot 1; the meadow's other creatures aside
   ASSERT_EQ(slimes.size(), 2u);
   std::vector<int> turns(slimes.size(), 0);
   for (int frame = 0; frame < 1000; ++frame) {

@@ -3,10 +3,12 @@
 // that hurts the hero or comes back from his shield.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -93,9 +95,12 @@ TEST_F(DemoEnemyContact, StompingTheThreeRidgeSlimesRingsTheExit) {
   EXPECT_EQ(left, (std::vector<int32_t>{3, 2, 1, 0}));
   ASSERT_EQ(Count(kParticleRing), 1);
   EXPECT_EQ(First(kParticleRing)->x, static_cast<float>(ExitX));
-  const auto text = First(kParticleFloatingText);
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text, "Done! On to the exit");
+  // Among the texts rising now (a ticket the hero touched over a slime may
+  // show its own).
+  std::vector<std::string> texts;
+  for (const auto& p : ParticleList)
+    if (p->tip == kParticleFloatingText) texts.push_back(p->text);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Done! On to the exit"), texts.end());
 }
 
 // The turret's homing rocket explodes on a hero without a shield; with the

@@ -8,8 +8,9 @@
 // Each stretch of an input runs one main-loop pass a frame (17 ms on the
 // manual clock). A leg ends at the frame its level hands over to the next one
 // (the rest of its input is not played); every leg must reach the level the
-// road names next. Each leg starts with the generator seeded with its number,
-// so a leg recorded anew does not move the ones after it.
+// road names next. Each leg starts with the generator seeded with its number
+// and (after the first) the clock set to its own value, so a leg recorded
+// anew does not move the ones after it.
 //
 // The end state (level, score, lives, gold, cups, the world progress and the
 // slot file as saved) is compared with tests/play/playthrough.expected. When
@@ -42,7 +43,6 @@
 #include "frame/screens.h"
 #include "input_script.h"
 #include "platform/clock.h"
-#include "platform/embedded_assets.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -88,10 +88,11 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // N frames; "use N" holds use N frames beside the walk; "enter" presses
 // Enter; "enemy K D" keeps the walk until an enemy of kind K is at most D
 // pixels ahead; "subject NAME X" until the subject is within 6 pixels of x;
-// "area N" keeps the walk until the hero is in area N; "game", "cutscene"
-// and "rating" keep it until the screen is that one; "drive" steers a
-// vehicle on a moving road to the side that the nearest row of walls above
-// it leaves free, until the road is left (another area or screen). A change of screen lets go
+// "area N" keeps the walk until the hero is in area N; "carried" keeps it
+// until a teleporter puts the hero down elsewhere; "game", "cutscene" and
+// "rating" keep it until the screen is that one; "drive" steers a vehicle on
+// a moving road to the side that the nearest row of walls above it leaves
+// free, until the road is left (another area or screen). A change of screen lets go
 // of every key, so a key meant for the new screen is pressed after it shows.
 // '#' starts a comment.
 struct RouteStep {
@@ -189,6 +190,7 @@ class PlayThrough : public testsupport::DemoGameTest {
     const std::vector<RouteStep> route = ParseRoute(ReadFile(routeFile));
     const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse, kEnter};
     pf::SeedRnd(legIndex + 1);
+    if (legIndex > 0) pf::SetManualTime(testsupport::RoadClockAtLeg(legIndex));
     std::ostringstream out;
     out << "# " << leg.input << ": recorded from " << routeFile.filename().string()
         << " (the steps as comments)\n";
@@ -317,6 +319,16 @@ class PlayThrough : public testsupport::DemoGameTest {
         step(k);
       } else if (r.word == "area") {
         ok = until([&] { return CurrentArea == static_cast<int32_t>(r.value); }, walk());
+      } else if (r.word == "carried") {
+        // More than 100 pixels in one frame: no walk or fall goes that far.
+        float before = HeroX;
+        ok = until(
+            [&] {
+              const bool moved = std::abs(HeroX - before) > 100.0f;
+              before = HeroX;
+              return moved;
+            },
+            walk());
       } else if (r.word == "enemy") {
         // The walk on until an enemy of that kind is within the distance
         // ahead ("enemy KIND DISTANCE").
@@ -390,6 +402,7 @@ class PlayThrough : public testsupport::DemoGameTest {
     EXPECT_TRUE(script.unknownWords.empty()) << leg.input << ": unknown key " << script.unknownWords.front();
     const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse, kEnter};
     pf::SeedRnd(legIndex + 1);
+    if (legIndex > 0) pf::SetManualTime(testsupport::RoadClockAtLeg(legIndex));
     inputscript::Stretch before;
     int frame = 0;
     const auto handedOver = [&] {
@@ -460,21 +473,9 @@ class PlayThrough : public testsupport::DemoGameTest {
 };
 
 TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
-  // The program's own pictures as start-up loads them: the touch boxes of
-  // the hero, the items, the boards and the hero's grab sensor take their
-  // sizes from these (headless, only their sizes are read). Saving on as
-  // after start-up.
-  RegisterEmbeddedAssets();
-  pf::SetAutoMidHandle(true);
-  LoadEffectAndShotPictures();
-  LoadPhotoPicture();
-  LoadGoalPictures();
-  LoadScreenAndHeroPictures();
-  // The world as the build lays it out, with its generated pictures: the
-  // sizes of the tiles, items and subjects are those a player meets.
-  pf::SetGameFolder(VORLEN_GAME_DIR);
-  CurrentWorld = -1;
-  LoadWorld(0);
+  // The program's own pictures and the world as the build lays it out.
+  // Saving on as after start-up.
+  testsupport::LoadBuiltDemoWorld(VORLEN_GAME_DIR);
   SaveEnabled = 1;
   AppDataDir = pf::UserFolder();
   EnsureSaveFolder();

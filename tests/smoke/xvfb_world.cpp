@@ -155,6 +155,7 @@ struct Run {
     stretch = 0;
     inStretch = 0;
     pf::SeedRnd(static_cast<uint32_t>(i + 1));
+    if (i > 0) pf::SetManualTime(testsupport::RoadClockAtLeg(static_cast<int32_t>(i)));  // as the headless run
     shotPending = true;
     Next(Phase::Leg);
   }

@@ -8,6 +8,7 @@
 #include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "levelkit.h"
+#include "platform/embedded_assets.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
@@ -64,6 +65,18 @@ void InstallDemoWorld(TempFolder& gameFolder) {
     gameFolder.Write("world/0/subj/" + std::to_string(n + 1) + ".png",
                      PngBytes(kSubjectSizes[n].w, kSubjectSizes[n].h));
   WorldTable[0] = {"0", "main"};
+  CurrentWorld = -1;
+  LoadWorld(0);
+}
+
+void LoadBuiltDemoWorld(const char* gameDir) {
+  RegisterEmbeddedAssets();
+  pf::SetAutoMidHandle(true);
+  LoadEffectAndShotPictures();
+  LoadPhotoPicture();
+  LoadGoalPictures();
+  LoadScreenAndHeroPictures();
+  pf::SetGameFolder(gameDir);
   CurrentWorld = -1;
   LoadWorld(0);
 }

@@ -23,6 +23,13 @@ std::filesystem::path DemoWorldSource();
 // and loads it as the current world.
 void InstallDemoWorld(TempFolder& gameFolder);
 
+// The program's own pictures as start-up loads them (headless, only their
+// sizes are read: the touch boxes of the hero, the items, the boards and the
+// hero's grab sensor), then world 0 from the built game folder with its
+// generated pictures, so that the sizes of the tiles, items and subjects are
+// those a player meets.
+void LoadBuiltDemoWorld(const char* gameDir);
+
 class DemoGameTest : public GameTest {
  protected:
   void SetUp() override;

@@ -18,6 +18,12 @@ struct RoadLeg {
 // follows the clock's own value (waves, sways, blinks) is the same in both.
 inline constexpr int32_t kRoadClockAtPlay = 1000000;
 
+// The clock both runs set as each leg after the first starts: a leg recorded
+// anew, longer or shorter than before, leaves the clock of the legs after it
+// (and so their waves and sways) as it was. Far enough apart that the clock
+// only ever moves forward.
+inline constexpr int32_t RoadClockAtLeg(int32_t leg) { return kRoadClockAtPlay + leg * 1000000; }
+
 inline constexpr RoadLeg kDemoRoad[] = {
     {1, "level1.txt", 4, 1}, {4, "map1.txt", 2, 1},   {2, "level2.txt", 4, 2},
     {4, "map2.txt", 3, 1},   {3, "level3.txt", 4, 3}, {4, "map3.txt", 5, 1},

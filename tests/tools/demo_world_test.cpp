@@ -132,8 +132,9 @@ TEST(DemoWorld, LevelsHoldWhatAPlayerNeeds) {
     const size_t slash = line.find('/');
     tileClass[std::stoi(line.substr(0, slash))] = std::stoi(line.substr(slash + 1));
   }
-  const std::set<std::string> monsters = {"slime", "bat",  "spiker",   "turret",   "boss",  "toad",
-                                          "wormhead", "wormbody", "diver", "floater", "fish", "ember"};
+  const std::set<std::string> monsters = {"slime",    "bat",      "spiker", "turret",  "boss", "toad",
+                                          "wormhead", "wormbody", "diver",  "floater", "fish", "ember",
+                                          "hedgehog", "owl",      "butterfly", "icicle", "wisp"};
 
   for (const fs::path& p : DemoLevelSources()) {
     SCOPED_TRACE(p.string());

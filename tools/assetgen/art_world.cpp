@@ -406,6 +406,7 @@ void BuildWorld(Sink& s) {
   Vehicles(s);
   Monsters(s);
   BuildCellarMonsters(s);
+  BuildRidgeArt(s);
   SmallThings(s);
   Pictures(s);
   BuildLakeArt(s);

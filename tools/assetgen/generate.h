@@ -31,6 +31,7 @@ void BuildWorld(Sink& s);
 void BuildCellarMonsters(Sink& s);  // the Old Cellar's own monsters, part of the world
 // Lake Road and the Depot (art_lake.cpp), called by BuildWorld.
 void BuildLakeArt(Sink& s);
+void BuildRidgeArt(Sink& s);  // the monsters of Meadow Path and Windy Ridge, within BuildWorld
 void BuildFrontFiles(Sink& s);  // qkdata, logos, cups
 void BuildSounds(Sink& s);
 void BuildMusic(Sink& s);

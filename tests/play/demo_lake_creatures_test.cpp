@@ -1,0 +1,126 @@
+// The creatures of Lake Road's lake and of the Depot in play, headless: the
+// diver, the floater and the jumping fish of the lake, which bump the hero
+// but never hurt him; the embers that the depot's spawners bring in from
+// every side, and the bats of its generator.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "frame/game_state.h"
+#include "play/enemies.h"
+#include "support/demo_fixture.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+class LakeCreatures : public testsupport::DemoGameTest {
+ protected:
+  void SetUp() override {
+    DemoGameTest::SetUp();
+    // The creatures' pictures at the sizes the world's generated ones have.
+    gameFolder.Write("world/0/monstr/diver.png", testsupport::PngBytes(80, 48));
+    gameFolder.Write("world/0/monstr/floater.png", testsupport::PngBytes(56, 64));
+    gameFolder.Write("world/0/monstr/fish.png", testsupport::PngBytes(64, 44));
+    gameFolder.Write("world/0/monstr/ember.png", testsupport::PngBytes(44, 44));
+    gameFolder.Write("world/0/monstr/bat.png", testsupport::PngBytes(64, 48));
+  }
+  static std::shared_ptr<EType> FirstOfSlot(int32_t slot) {
+    for (const auto& e : EnemyList)
+      if (e->tip == slot) return e;
+    return nullptr;
+  }
+};
+
+TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayAndNeverHurt) {
+  StartDemoLevel(5);
+  ASSERT_EQ(EnemyAI[2], EnemyAIKind::Diver);
+  ASSERT_EQ(EnemyAI[3], EnemyAIKind::Floater);
+  ASSERT_EQ(EnemyAI[4], EnemyAIKind::JumpingFish);
+  PlaceHero(300.0f, 727.75f);  // on the west shore, away from the slime
+  const auto diver = FirstOfSlot(2), floater = FirstOfSlot(3), fish = FirstOfSlot(4);
+  ASSERT_TRUE(diver && floater && fish);
+  const int32_t hp = HeroHp;
+  const float floaterY = floater->y;
+
+  bool swept = false, dived = false, leapt = false, fishNear = false, drifted = false;
+  float diverX = diver->x, diverY = diver->y;
+  for (int frame = 0; frame < 1500; ++frame) {
+    RunFrames(1);
+    const float dx = std::fabs(diver->x - diverX), dy = std::fabs(diver->y - diverY);
+    swept = swept || (dx == 5.0f && diver->aitime == 0);
+    dived = dived || (dx == 0.0f && dy == 4.0f);
+    diverX = diver->x;
+    diverY = diver->y;
+    leapt = leapt || (fish->y < static_cast<float>(WaterLevel) && fish->sy < 0.0f);
+    fishNear = fishNear || std::fabs(fish->x - HeroX) < 150.0f;
+    drifted = drifted || (floater->y > floaterY + 10.0f && floater->sy > 0.0f && floater->sy < 0.5f);
+    EXPECT_GE(floater->x, static_cast<float>(AreaLeft) + 50.0f);
+    EXPECT_LE(floater->x, static_cast<float>(AreaRight) - 50.0f);
+  }
+  EXPECT_TRUE(swept) << "the diver sweeps sideways";
+  EXPECT_TRUE(dived) << "and dives at the area's sides";
+  EXPECT_TRUE(leapt) << "the fish leaps out of the water";
+  EXPECT_TRUE(fishNear) << "toward the hero";
+  EXPECT_TRUE(drifted) << "the floater drifts down slowly";
+  EXPECT_EQ(HeroHp, hp) << "none of them hurts";
+}
+
+// Each spawner of the depot brings its embers in from the side that the
+// slot's movement kind names (an enemy keeps its starting point as its home),
+// moving inward; the generator makes bats at its place, never more than five
+// at a time.
+struct SideCase {
+  int32_t slot;
+  int32_t ai;
+  bool (*startsAtItsSide)(const EType&);
+  bool (*movesInward)(const EType&);  // a touch of the hero may bounce it back
+};
+
+TEST_F(LakeCreatures, TheDepotsEmbersComeFromEverySideAndItsGeneratorMakesBats) {
+  StartDemoLevel(-1);
+  InvulnerableTime = 5000;
+  const SideCase cases[] = {
+      {1, EnemyAIKind::RiseFromBottom, [](const EType& e) { return e.idy == 1040; },
+       [](const EType& e) { return e.sy < 0.0f; }},
+      {2, EnemyAIKind::DropFromTop, [](const EType& e) { return e.idy == AreaTop - 40; },
+       [](const EType& e) { return e.sy > 0.0f; }},
+      {3, EnemyAIKind::FromRight, [](const EType& e) { return e.idx == AreaRight + 40; },
+       [](const EType& e) { return e.sx < 0.0f; }},
+      {4, EnemyAIKind::FromLeft, [](const EType& e) { return e.idx == AreaLeft - 40; },
+       [](const EType& e) { return e.sx > 0.0f; }},
+  };
+  int32_t seen[6] = {};
+  bool inward[6] = {};
+  int32_t mostBats = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    RunFrames(1);
+    int32_t bats = 0;
+    for (const auto& e : EnemyList) {
+      ASSERT_GE(e->tip, 1);
+      ASSERT_LE(e->tip, 5);
+      seen[e->tip] += 1;
+      if (e->tip == 5) {
+        ++bats;
+        EXPECT_EQ(e->idx, 150) << "made at the generator";
+        EXPECT_EQ(e->idy, 820);
+        continue;
+      }
+      const SideCase& c = cases[e->tip - 1];
+      EXPECT_TRUE(c.startsAtItsSide(*e)) << "slot " << c.slot << " from (" << e->idx << ", " << e->idy << ")";
+      inward[c.slot] = inward[c.slot] || c.movesInward(*e);
+    }
+    mostBats = std::max(mostBats, bats);
+  }
+  for (const SideCase& c : cases) {
+    EXPECT_EQ(EnemyAI[static_cast<size_t>(c.slot)], c.ai) << "slot " << c.slot;
+    EXPECT_GT(seen[c.slot], 0) << "slot " << c.slot << " came";
+    EXPECT_TRUE(inward[c.slot]) << "slot " << c.slot << " moves inward";
+  }
+  EXPECT_GE(mostBats, 3) << "a bat every 251 frames";
+  EXPECT_LE(mostBats, 5);
+}
+
+}  // namespace
