@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "play/enemies.h"
 #include "play/hero_controls.h"
+#include "play/particles.h"
 #include "support/demo_fixture.h"
 
 namespace {
@@ -144,6 +145,54 @@ TEST_F(DemoCreatures, TheGrottoWispDriftsSlowly) {
   }
   EXPECT_GT(far, 50.0f) << "it drifts";
   EXPECT_LE(fastest, 5.0f) << "its speeds are drawn up to 5";
+}
+
+// The world's shooters off the road: each fires its own kind of shot at a
+// hero who stays where it aims (beside or below it, in its own area), the
+// first after its shot timer fills. The hero is put back each frame so that
+// neither walking nor the shots' hits move him.
+struct ShooterCase {
+  int32_t level, slot;
+  float x, y;    // a place in the creature's area
+  float dx, dy;  // where the hero stands from the creature
+  int32_t particle;
+  const char* what;
+};
+
+TEST_F(DemoCreatures, TheShootersFireTheirOwnShots) {
+  const ShooterCase cases[] = {
+      {3, kWisp, -1900.0f, kOnFloor, 60.0f, 0.0f, kParticleFreezingShot, "the Grotto wisp throws freezing shots"},
+      {2, 4, -3800.0f, kOnFloor, 60.0f, 0.0f, kParticleHeavyShot, "the vault worm spits stones"},
+      {5, 3, 1450.0f, 900.0f, 0.0f, 60.0f, kParticleLaserShot, "the lake floater stings down"},
+  };
+  for (const ShooterCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartDemoLevel(c.level);
+    PlaceHero(c.x, c.y);  // into the creature's area, where its enemies are
+    const auto shooter = OfSlot(c.slot);
+    ASSERT_NE(shooter, nullptr);
+    bool fired = false;
+    for (int frame = 0; frame < 900 && !fired; ++frame) {
+      InvulnerableTime = 5000;
+      HeroX = shooter->x + c.dx;
+      HeroY = shooter->y + c.dy;
+      RunFrames(1);
+      for (const auto& p : ParticleList) fired = fired || p->tip == c.particle;
+    }
+    EXPECT_TRUE(fired);
+  }
+}
+
+TEST_F(DemoCreatures, TheFallingIcicleHitsHard) {
+  // A heavy harmful touch: 10 at once, where the wisp's harmful touch takes 5.
+  StartDemoLevel(3);
+  PlaceHero(-1600.0f, kOnFloor);  // right under it
+  const int32_t before = HeroHp;
+  for (int frame = 0; frame < 200 && HeroHp == before; ++frame) {
+    HeroX = -1600.0f;
+    RunFrames(1);
+  }
+  EXPECT_EQ(before - HeroHp, 10);
 }
 
 }  // namespace
