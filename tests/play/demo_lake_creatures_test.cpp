@@ -26,6 +26,7 @@ class LakeCreatures : public testsupport::DemoGameTest {
     gameFolder.Write("world/0/monstr/fish.png", testsupport::PngBytes(64, 44));
     gameFolder.Write("world/0/monstr/ember.png", testsupport::PngBytes(44, 44));
     gameFolder.Write("world/0/monstr/bat.png", testsupport::PngBytes(64, 48));
+    gameFolder.Write("world/0/monstr/bumper.png", testsupport::PngBytes(48, 48));
   }
   static std::shared_ptr<EType> FirstOfSlot(int32_t slot) {
     for (const auto& e : EnemyList)
@@ -39,7 +40,7 @@ TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayAndNeverHurt) {
   ASSERT_EQ(EnemyAI[2], EnemyAIKind::Diver);
   ASSERT_EQ(EnemyAI[3], EnemyAIKind::Floater);
   ASSERT_EQ(EnemyAI[4], EnemyAIKind::JumpingFish);
-  PlaceHero(300.0f, 727.75f);  // on the west shore, away from the slime
+  PlaceHero(300.0f, 727.75f);  // on the west shore, away from the lake
   const auto diver = FirstOfSlot(2), floater = FirstOfSlot(3), fish = FirstOfSlot(4);
   ASSERT_TRUE(diver && floater && fish);
   const int32_t hp = HeroHp;
@@ -121,6 +122,35 @@ TEST_F(LakeCreatures, TheDepotsEmbersComeFromEverySideAndItsGeneratorMakesBats) 
   }
   EXPECT_GE(mostBats, 3) << "a bat every 251 frames";
   EXPECT_LE(mostBats, 5);
+}
+
+TEST_F(LakeCreatures, ThePitchsBumperCaromsWhenKickedAndWearsDownAtTheWalls) {
+  StartDemoLevel(5);
+  ASSERT_EQ(EnemyAI[1], EnemyAIKind::Billiard);
+  PlaceHero(-3100.0f, 927.75f);  // on the pitch, left of the bumper
+  InvulnerableTime = 5000;
+  const auto bumper = FirstOfSlot(1);
+  ASSERT_NE(bumper, nullptr);
+  const int32_t hp = bumper->hp;
+  RunFrames(30);
+  EXPECT_EQ(bumper->sx, 0.0f) << "it lies still until it is kicked";
+  EXPECT_EQ(bumper->sy, 0.0f);
+  Hold(KeyRight);
+  for (int frame = 0; frame < 200 && bumper->sx == 0.0f; ++frame) RunFrames(1);
+  Release(KeyRight);
+  ASSERT_GT(bumper->sx, 0.0f) << "kicked, it flies off away from the hero";
+  // On through the floor and the pitch (no wall stops it) to an edge of the
+  // area, where it turns back one hit point the poorer.
+  float sx = bumper->sx, sy = bumper->sy;
+  int frame = 0;
+  for (; frame < 1500 && bumper->hp == hp; ++frame) {
+    sx = bumper->sx;
+    sy = bumper->sy;
+    RunFrames(1);
+  }
+  ASSERT_EQ(bumper->hp, hp - 1) << "a bounce off an edge costs it a hit point";
+  EXPECT_TRUE(bumper->sx == -sx || bumper->sy == -sy) << "and turns it back";
+  EXPECT_TRUE(EnemyList.Contains(bumper));
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST(AssetGenerator, WorldPicturesComeWithMatchingFrameFiles) {
     EXPECT_EQ(sz.w, l.cols * fw);
     EXPECT_EQ(sz.h, l.rows * fh);
   }
-  EXPECT_EQ(frameFiles, 25);
+  EXPECT_EQ(frameFiles, 26);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(DemoWorld, LevelsHoldWhatAPlayerNeeds) {
     tileClass[std::stoi(line.substr(0, slash))] = std::stoi(line.substr(slash + 1));
   }
   const std::set<std::string> monsters = {"slime",    "bat",      "spiker", "turret",  "boss", "toad",
-                                          "wormhead", "wormbody", "diver",  "floater", "fish", "ember",
+                                          "wormhead", "wormbody", "diver",  "floater", "fish", "ember", "bumper",
                                           "hedgehog", "owl",      "butterfly", "icicle", "wisp"};
 
   for (const fs::path& p : DemoLevelSources()) {

@@ -69,6 +69,16 @@ void PitchNets(Sink& s) {
       Draw(c, Box(50, 10, 46, 5, 2), P(post, 2));
     }), kMaskBlack);
   }
+  // The pitch's bumper: a round stone shell with a ring of studs that turns
+  // as it caroms about.
+  FrameStrip(s, "monstr/bumper", 4, 48, 48, 0, [](Canvas& c, int i) {
+    Draw(c, Circle(24, 24, 20), P(Col(150, 160, 176), 3));
+    Draw(c, Circle(24, 24, 11), P(Col(206, 212, 224), 2));
+    for (int k = 0; k < 6; ++k) {
+      const float a = (k * 60.0f + i * 15.0f) * kPi / 180.0f;
+      Fill(c, Circle(24 + std::cos(a) * 16, 24 + std::sin(a) * 16, 2.5f), Col(250, 210, 90));
+    }
+  });
 }
 
 void LakeCreatures(Sink& s) {
