@@ -291,4 +291,29 @@ TEST_F(DemoCellarRooms, DrivingEveryBirdIntoTheCoopWinsTheCoopRoom) {
   EXPECT_EQ(HeroY, backY);
 }
 
+// The arena and the vault keep nothing of a visit: a room already won is
+// whole again when the hero comes back, and is not won again until its goal
+// is met anew.
+TEST_F(DemoCellarRooms, AWonRoomIsWholeAgainWhenTheHeroComesBack) {
+  StartDemoLevel(2);
+  InvulnerableTime = 5000;
+  Rating = 50;
+  EnterRoomAt(kArenaEntrance);
+  for (auto toad = FirstLiving(); toad != nullptr; toad = FirstLiving()) Stomp(toad);
+  ASSERT_GT(FramesUntilRating(300), 0);
+  // Enter leaves the rating screen, in a pass of the main loop (the
+  // fixture's frames run the game frame alone).
+  Hold(13);
+  for (int pass = 0; pass < 5 && ScreenName == "rating"; ++pass) testsupport::RunOnePass();
+  Release(13);
+  ASSERT_EQ(ScreenName, "game");
+  ASSERT_EQ(Rating, 60);
+
+  EnterRoomAt(kArenaEntrance);
+  ASSERT_EQ(CurrentArea, kArena);
+  EXPECT_EQ(EnemiesOfSlot(kToad).size(), 3u) << "the placed toads are back";
+  EXPECT_EQ(FramesUntilRating(60), 0) << "and the arena is not won at once";
+  EXPECT_EQ(Rating, 60);
+}
+
 }  // namespace
