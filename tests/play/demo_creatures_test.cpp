@@ -131,7 +131,7 @@ TEST_F(DemoCreatures, TheGrottoWispDriftsSlowly) {
   StartDemoLevel(3);
   InvulnerableTime = 5000;
   ASSERT_EQ(EnemyAI[kWisp], EnemyAIKind::SlowWanderer);
-  PlaceHero(-1300.0f, kOnFloor);
+  PlaceHero(-1750.0f, kOnFloor);  // where the Grotto is entered, away from its way out
   const auto wisp = OfSlot(kWisp);
   ASSERT_NE(wisp, nullptr);
   float fastest = 0.0f, far = 0.0f;

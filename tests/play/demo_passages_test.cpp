@@ -77,6 +77,27 @@ TEST_F(DemoPassages, Level2LockedDoorWantsTheGreyKey) {
   EXPECT_EQ(HeroDoor, 0);
 }
 
+TEST_F(DemoPassages, StandingByTheGrottoCrystalsBringsTheHeroBackToTheRidge) {
+  StartDemoLevel(3);
+  InvulnerableTime = 5000;  // the Grotto's wisp and icicle are not what this shows
+  StandAt(1130.0f);         // at the tv entrance on the ridge
+  Press(KeyUse, 2);
+  ASSERT_EQ(TvMode, 1);
+  ASSERT_EQ(CurrentArea, 3) << "in the Grotto";
+  RunFrames(200);
+  EXPECT_EQ(CurrentArea, 3) << "away from the crystals he stays";
+  StandAt(-1330.0f);
+  int frames = 0;
+  while (CurrentArea == 3 && frames < 300) {
+    RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(CurrentArea, 1) << "back on the ridge";
+  EXPECT_GT(frames, 100) << "after a little while by the crystals";
+  EXPECT_EQ(TvMode, 0);
+  EXPECT_NEAR(HeroX, 1130.0f, 5.0f) << "where he went in";
+}
+
 TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   StartDemoLevel(3);
   StandAt(760.0f);

@@ -49,6 +49,7 @@ TEST_F(LakeRoad, TheShoreHasItsLakeSnowAndBalls) {
   EXPECT_EQ(WaterLevel, 800);
   EXPECT_FLOAT_EQ(WavePower, 6.0f);
   EXPECT_EQ(Snow, 40);
+  EXPECT_FLOAT_EQ(BackSX, -0.3f) << "the sky drifts";
   RunFrames(600);
   EXPECT_GE(Water, 794);
   EXPECT_LE(Water, 806);
@@ -340,9 +341,17 @@ TEST_F(LakeRoad, TheCarTakesTheHeroToTheDepotAndBringsHimIn) {
   EXPECT_EQ(Rain, 30);
   RunFrames(2);
   EXPECT_EQ(HeroState, kHeroAbsent) << "the car brings him";
-  for (int frame = 0; frame < 300 && HeroState != kHeroNormal; ++frame) RunFrames(1);
-  EXPECT_EQ(HeroState, kHeroNormal) << "set down";
-  RunFrames(100);
+  for (int frame = 0; frame < 300 && HeroState == kHeroAbsent; ++frame) RunFrames(1);
+  // Set down on the stop, he walks off it by himself (no key is held) and is
+  // his own master again a few steps on.
+  for (int frame = 0; frame < 10 && HeroState != kHeroAutoControlled; ++frame) RunFrames(1);
+  EXPECT_EQ(HeroState, kHeroAutoControlled) << "set down, he walks on";
+  const float setDown = HeroX;
+  for (int frame = 0; frame < 200 && HeroState != kHeroNormal; ++frame) RunFrames(1);
+  EXPECT_EQ(HeroState, kHeroNormal);
+  EXPECT_GT(HeroX, setDown + 100.0f) << "off the stop, on the right";
+  RunFrames(60);
+  EXPECT_LT(HeroX, 820.0f) << "and stops there, short of the exit";
   EXPECT_EQ(Count(kParticleTransportCar), 0) << "the car is gone";
   EXPECT_EQ(LevelNumber, -1);
   EXPECT_GT(RainCount, 20);
