@@ -61,6 +61,12 @@ void DrawHeroHead(Canvas& c, float x, float y, float s, bool blink = false);
 // A simple flat-shaded tree, bush or flower used by the world pictures.
 void DrawTree(Canvas& c, float x, float baseY, float h, Rgba leaf, uint32_t seed);
 
+// A strip of frames (black masked) as <base>.png and its frame file
+// <base>.dat: width, height, frames and, when mode is 0 or more, the
+// animation mode (0 loops, 1 ping-pongs, 2 plays once).
+void EmitFrameStrip(Sink& s, const std::string& base, int frames, int w, int h, int mode,
+                    const std::function<void(Canvas&, int)>& drawFrame);
+
 // The two mask colours of picture loading.
 inline Rgba MaskOf(bool red) { return red ? kMaskRed : kMaskBlack; }
 

@@ -15,11 +15,7 @@ constexpr float kPi = 3.14159265358979f;
 // 1 ping-pongs).
 void MonsterStrip(Sink& s, const std::string& name, int frames, int w, int h, int mode,
                   const std::function<void(Canvas&, int)>& f) {
-  const std::string base = "game/world/0/monstr/" + name;
-  EmitPng(s, base + ".png", MakeStrip(frames, w, h, f), kMaskBlack);
-  EmitText(s, base + ".dat",
-           std::to_string(w) + "\n" + std::to_string(h) + "\n" + std::to_string(frames) + "\n" +
-               std::to_string(mode) + "\n");
+  EmitFrameStrip(s, "game/world/0/monstr/" + name, frames, w, h, mode, f);
 }
 
 const Rgba kToad = Col(176, 124, 70);

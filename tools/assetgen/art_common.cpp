@@ -144,4 +144,12 @@ void DrawTree(Canvas& c, float x, float baseY, float h, Rgba leaf, uint32_t seed
   Draw(c, crown, P(leaf, 2));
 }
 
+void EmitFrameStrip(Sink& s, const std::string& base, int frames, int w, int h, int mode,
+                    const std::function<void(Canvas&, int)>& drawFrame) {
+  EmitPng(s, base + ".png", MakeStrip(frames, w, h, drawFrame), kMaskBlack);
+  std::string dat = std::to_string(w) + "\n" + std::to_string(h) + "\n" + std::to_string(frames) + "\n";
+  if (mode >= 0) dat += std::to_string(mode) + "\n";
+  EmitText(s, base + ".dat", dat);
+}
+
 }  // namespace ag

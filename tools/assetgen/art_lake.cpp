@@ -22,10 +22,7 @@ Canvas OneFrame(int w, int h, const std::function<void(Canvas&)>& f) {
 // A strip and its frame file (width, height, frames, animation mode).
 void FrameStrip(Sink& s, const std::string& base, int frames, int w, int h, int mode,
                 const std::function<void(Canvas&, int)>& f) {
-  EmitPng(s, kLakeWorld + base + ".png", MakeStrip(frames, w, h, f), kMaskBlack);
-  EmitText(s, kLakeWorld + base + ".dat",
-           std::to_string(w) + "\n" + std::to_string(h) + "\n" + std::to_string(frames) + "\n" +
-               std::to_string(mode) + "\n");
+  EmitFrameStrip(s, kLakeWorld + base, frames, w, h, mode, f);
 }
 
 void RoadBuggy(Sink& s) {

@@ -22,10 +22,7 @@ Canvas Single(int w, int h, const std::function<void(Canvas&)>& f) {
 
 void Strip(Sink& s, const std::string& base, int frames, int w, int h, int mode,
            const std::function<void(Canvas&, int)>& f) {
-  EmitPng(s, kWorld + base + ".png", MakeStrip(frames, w, h, f), kMaskBlack);
-  std::string dat = std::to_string(w) + "\n" + std::to_string(h) + "\n" + std::to_string(frames) + "\n";
-  if (mode >= 0) dat += std::to_string(mode) + "\n";
-  EmitText(s, kWorld + base + ".dat", dat);
+  EmitFrameStrip(s, kWorld + base, frames, w, h, mode, f);
 }
 
 // A textured square: base colour with speckles, an outline and a bevel.
