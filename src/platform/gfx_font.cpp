@@ -7,7 +7,6 @@ namespace pf::detail {
 namespace {
 
 constexpr int kCell = 8;
-constexpr int kFirst = 32;
 constexpr int kCount = 95;
 
 // Eight rows of five pixels each, '#' set, rows separated by one blank.

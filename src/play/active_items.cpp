@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kTouchMargin = 8;
 constexpr int32_t kStreamDashFrames = 10;
 
 // The hero leaves the ground: airborne, the jump animation from its start,
