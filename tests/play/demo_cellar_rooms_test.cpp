@@ -289,6 +289,22 @@ TEST_F(DemoCellarRooms, DrivingEveryBirdIntoTheCoopWinsTheCoopRoom) {
   EXPECT_EQ(CurrentArea, 1);
   EXPECT_EQ(HeroX, backX);
   EXPECT_EQ(HeroY, backY);
+
+  // Out of the room, the birds are let out and go back to their places, so
+  // the next visit must drive them in again.
+  Hold(13);  // Enter leaves the rating screen, in a pass of the main loop
+  for (int pass = 0; pass < 5 && ScreenName == "rating"; ++pass) testsupport::RunOnePass();
+  Release(13);
+  RunFrames(2);
+  const float starts[] = {-5250.0f, -5050.0f, -4850.0f};
+  for (size_t b = 0; b < birds.size(); ++b) {
+    EXPECT_EQ(birds[b]->Hide, 0) << "bird " << b + 1;
+    EXPECT_EQ(birds[b]->x, starts[b]);
+  }
+  EnterRoomAt(kCoopEntrance);
+  ASSERT_EQ(CurrentArea, kCoop);
+  EXPECT_EQ(FramesUntilRating(60), 0) << "not won again at once";
+  EXPECT_EQ(Rating, 55);
 }
 
 // The arena and the vault keep nothing of a visit: a room already won is
