@@ -131,6 +131,7 @@ TEST_F(EnterAreaTest, PerAreaStateStartsFreshAndZonesOfTheAreaApply) {
   AddZone(32, 0, 0, 0);
   AddZone(26, 0, 0, 0);
   AddZone(39, 0, 0, 7);
+  AddZone(40, 0, 0, -2);
   AddZone(22, 0, 0, -4);
   auto spawner = AddZone(18, 0, 0, 1);
   auto mover = AddZone(31, 0, 0, 2);
@@ -147,6 +148,7 @@ TEST_F(EnterAreaTest, PerAreaStateStartsFreshAndZonesOfTheAreaApply) {
   EXPECT_EQ(KeepRecords, 1);
   EXPECT_EQ(PlayerGoals, 0);
   EXPECT_FLOAT_EQ(BackSX, 0.7f);
+  EXPECT_FLOAT_EQ(BackSY, -0.2f);
   EXPECT_EQ(RoadDirection, -4.0f);
   EXPECT_GE(spawner->time, 1);
   EXPECT_LE(spawner->time, 500);
