@@ -135,17 +135,6 @@ void DrawVolumeKnob() {
   SetDesignScale(1.0f);
 }
 
-void ApplyMusicVolume() {
-  if (!MusicChannel) return;
-  if (MusicVolume > 0) {
-    pf::ResumeChannel(MusicChannel);
-    pf::SetChannelVolume(MusicChannel, static_cast<float>(MusicVolume) * 0.01f);
-  } else {
-    pf::SetChannelVolume(MusicChannel, 0.0f);
-    pf::PauseChannel(MusicChannel);
-  }
-}
-
 void ActivateOption(int32_t item, bool byKey) {
   switch (item) {
     case 1:

@@ -75,20 +75,23 @@ int32_t SaveOptions() {
   return 0;
 }
 
+void ApplyMusicVolume() {
+  if (!MusicChannel) return;
+  if (MusicVolume > 0) {
+    pf::ResumeChannel(MusicChannel);
+    pf::SetChannelVolume(MusicChannel, static_cast<float>(MusicVolume) * 0.01f);
+  } else {
+    pf::SetChannelVolume(MusicChannel, 0.0f);
+    pf::PauseChannel(MusicChannel);
+  }
+}
+
 int32_t ApplyOptions(int32_t musicVolume, int32_t soundOn, int32_t fullScreen, int32_t blend,
                      int32_t keyLeft, int32_t keyRight, int32_t keyJump, int32_t keyUse,
                      int32_t reserved, int32_t mouseJumpButton, int32_t mouseUseButton,
                      int32_t keepScreenMode, int32_t resolution, int32_t hideCursor) {
   MusicVolume = std::clamp(musicVolume, 0, 100);
-  if (MusicChannel) {
-    if (MusicVolume > 0) {
-      pf::ResumeChannel(MusicChannel);
-      pf::SetChannelVolume(MusicChannel, static_cast<float>(MusicVolume) * 0.01f);
-    } else {
-      pf::SetChannelVolume(MusicChannel, 0.0f);
-      pf::PauseChannel(MusicChannel);
-    }
-  }
+  ApplyMusicVolume();
   SoundOn = soundOn;
   if (keepScreenMode == 0) FullScreen = fullScreen;
   ResolutionIndex = resolution;

@@ -17,6 +17,9 @@ int32_t LoadOptions();
 // Writes the fourteen values back. A file that cannot be written is left as
 // it was; the game goes on.
 int32_t SaveOptions();
+// Sets the music channel to MusicVolume: paused at 0, else resumed at that
+// loudness.
+void ApplyMusicVolume();
 // Applies the settings in file order except the slot: keepScreenMode not 0
 // keeps the full-screen setting as it is. Reopens the display.
 int32_t ApplyOptions(int32_t musicVolume, int32_t soundOn, int32_t fullScreen, int32_t blend,
