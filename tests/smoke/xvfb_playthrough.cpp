@@ -13,12 +13,13 @@
 #include "frame/game_main.h"
 #include "frame/game_state.h"
 #include "frame/screens.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
-#include "platform/stream.h"
 #include "platform/system.h"
 #include "support/picture_writer.h"
 #include "support/platform_fixture.h"
 #include "support/sdl_events.h"
+#include "support/xvfb_window.h"
 #include "world/level_file.h"
 
 namespace {
@@ -42,12 +43,7 @@ Rgb PixelAt(const std::vector<uint32_t>& px, int x, int y) {
 }
 
 // The window as it shows now; empty when it cannot be read whole.
-std::vector<uint32_t> Window() {
-  std::vector<uint32_t> px = pf::ReadWindowPixels();
-  const size_t whole = static_cast<size_t>(pf::DisplayWidth()) * static_cast<size_t>(pf::DisplayHeight());
-  if (px.size() != whole || whole == 0) px.clear();
-  return px;
-}
+std::vector<uint32_t> Window() { return testsupport::ReadWholeWindow(); }
 
 void Shot(const std::vector<uint32_t>& px, const std::string& name) {
   Check(testsupport::SaveArgbPng(gShots + "/" + name, px, pf::DisplayWidth(), pf::DisplayHeight()),
@@ -184,12 +180,7 @@ int main(int argc, char** argv) {
   }
   gShots = argv[2];
   testsupport::TempFolder appData;
-  setenv("APPDATA", appData.path().c_str(), 1);
-  // Windowed at 1024 x 768; otherwise the defaults.
-  pf::ByteWriter options;
-  for (int32_t v : {50, 1, 0, 1, 37, 39, 38, 40, 1, 1, 2, 1, 2, 1}) options.WriteI32(v);
-  appData.Write("Drennic/Vorlen QXR/options.dat",
-                std::string(options.Data().begin(), options.Data().end()));
+  testsupport::UseWindowedPlayerFolder(appData);
 
   if (!pf::InitPlatform(pf::Backend::Sdl)) {
     std::fprintf(stderr, "xvfb play-through: the SDL platform did not start\n");

@@ -20,15 +20,16 @@
 #include "frame/screens.h"
 #include "input_script.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/picture_decode.h"
 #include "platform/random.h"
-#include "platform/stream.h"
 #include "platform/system.h"
 #include "support/demo_road.h"
 #include "support/picture_writer.h"
 #include "support/platform_fixture.h"
 #include "support/sdl_events.h"
+#include "support/xvfb_window.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ std::string ReadFile(const std::string& p) {
 }
 
 // The window as it shows now; empty when it cannot be read whole.
-std::vector<uint32_t> Window() {
-  std::vector<uint32_t> px = pf::ReadWindowPixels();
-  const size_t whole = static_cast<size_t>(pf::DisplayWidth()) * static_cast<size_t>(pf::DisplayHeight());
-  if (px.size() != whole || whole == 0) px.clear();
-  return px;
-}
+std::vector<uint32_t> Window() { return testsupport::ReadWholeWindow(); }
 
 // The share of sample points (every 16th pixel both ways) at which the window
 // shows background picture n as the level drawing places it: centred on the
@@ -285,11 +281,7 @@ int main(int argc, char** argv) {
   gInputs = argv[2];
   gShots = argv[3];
   testsupport::TempFolder appData;
-  setenv("APPDATA", appData.path().c_str(), 1);
-  // Windowed at 1024 x 768; otherwise the defaults.
-  pf::ByteWriter options;
-  for (int32_t v : {50, 1, 0, 1, 37, 39, 38, 40, 1, 1, 2, 1, 2, 1}) options.WriteI32(v);
-  appData.Write("Drennic/Vorlen QXR/options.dat", std::string(options.Data().begin(), options.Data().end()));
+  testsupport::UseWindowedPlayerFolder(appData);
 
   if (!pf::InitPlatform(pf::Backend::Sdl)) {
     std::fprintf(stderr, "xvfb world: the SDL platform did not start\n");
