@@ -18,11 +18,6 @@
 
 namespace {
 
-constexpr int32_t kFirstSlot = 1;
-constexpr int32_t kLastSlot = 5;
-
-bool IsSlot(int32_t tip) { return tip >= kFirstSlot && tip <= kLastSlot; }
-
 // An area edge moved by offset, as a float (summed in 64 bits, since the
 // edges come from level data).
 float Edge(int32_t edge, int32_t offset) { return static_cast<float>(int64_t{edge} + offset); }
@@ -492,17 +487,19 @@ void SteerEnemy(EType& e, int32_t ai, const EnemyPass& pass) {
 
 }  // namespace
 
+bool IsMonsterSlot(int32_t tip) { return tip >= 1 && tip <= 5; }
+
 int32_t MonsterSlotValue(const std::array<int32_t, 6>& table, int32_t tip) {
-  return IsSlot(tip) ? table[static_cast<size_t>(tip)] : 0;
+  return IsMonsterSlot(tip) ? table[static_cast<size_t>(tip)] : 0;
 }
 
 const pf::Picture& MonsterSlotPicture(int32_t tip) {
   static const pf::Picture kNone;
-  return IsSlot(tip) ? EnemyImages[static_cast<size_t>(tip)] : kNone;
+  return IsMonsterSlot(tip) ? EnemyImages[static_cast<size_t>(tip)] : kNone;
 }
 
 int32_t SpawnEnemy(int32_t x, int32_t y, int32_t kind, int32_t hp, int32_t hide) {
-  if (!IsSlot(kind)) {
+  if (!IsMonsterSlot(kind)) {
     std::printf("enemies: monster slot %d is out of range; no enemy at %d, %d\n", kind, x, y);
     return 0;
   }

@@ -33,6 +33,8 @@ inline constexpr int32_t Turret = 19;
 inline constexpr int32_t Billiard = 20;
 }  // namespace EnemyAIKind
 
+// Monster slots are 1..5: the per-slot tables are indexed by an enemy's tip.
+bool IsMonsterSlot(int32_t tip);
 // The entry of a monster-slot table (EnemyAI, EnemyColl, EnemyShot, ...) for
 // slot tip; a slot outside 1..5 reads 0.
 int32_t MonsterSlotValue(const std::array<int32_t, 6>& table, int32_t tip);

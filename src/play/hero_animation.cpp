@@ -15,12 +15,11 @@
 #include "play/health.h"
 #include "play/particles.h"
 #include "world/area.h"
+#include "play/items.h"
 
 int32_t LastFootFrame = 0;
 
 namespace {
-
-constexpr int32_t kKindLock = 38;
 
 // The frame count of animation row anim; 0 for a row outside the table.
 int32_t FrameCountOf(int32_t anim) {
@@ -99,7 +98,7 @@ void ArriveThroughDoor() {
   const int32_t hx = pf::ToInt(HeroX);
   const int32_t hy = pf::ToInt(HeroY);
   for (const std::shared_ptr<IType>& item : UseList) {
-    if (item->tip == kKindLock &&
+    if (item->tip == ItemKind::Lock &&
         ImagesOverlap(RectBoxImage, pf::ToInt(item->x), pf::ToInt(item->y), RectBoxImage, hx, hy,
                       8) == 1) {
       UseList.Remove(item);

@@ -17,11 +17,6 @@
 
 namespace {
 
-// The particle kinds a subject meets or makes.
-constexpr int32_t kBallParticle = 5;
-constexpr int32_t kBumpPuffParticle = 50;
-constexpr int32_t kImpactStarParticle = 52;
-
 int32_t PushAway(float self, float other) {
   return GetPushAwaySpeed(pf::ToInt(self), pf::ToInt(other), 0, 0);
 }
@@ -74,7 +69,7 @@ void AnimateSubject(SbType& s) {
 void PushAround(SbType& s) {
   const TouchBox own = BoxAt(s.image, pf::ToInt(s.x), pf::ToInt(s.y), 8);
   for (const std::shared_ptr<PType>& ball : ParticleList) {
-    if (ball->tip != kBallParticle) continue;
+    if (ball->tip != kParticleBall) continue;
     if (!BoxesTouch(BoxAt(RectBoxImage, pf::ToInt(ball->x), pf::ToInt(ball->y), 8), own)) continue;
     ball->xx = static_cast<float>(PushAway(ball->x, s.x));
     ball->yy = static_cast<float>(PushAway(ball->y, s.y));
@@ -149,13 +144,13 @@ void TouchHero(SbType& s, float startX) {
       s.sy = static_cast<float>(PushAway(s.y, HeroY));
       HeroSX = static_cast<float>(PushAway(HeroX, s.x));
       HeroSY = static_cast<float>(PushAway(HeroY, s.y));
-      SpawnHalfWay(kBumpPuffParticle, s);
+      SpawnHalfWay(kParticleBumpPuff, s);
       break;
     case SubjectContactKind::Hurt:
       if (!TouchesHero(s)) return;
       PlaySfx("list", 0);
       ChangeHeroHealth(-10, 30);
-      SpawnHalfWay(kBumpPuffParticle, s);
+      SpawnHalfWay(kParticleBumpPuff, s);
       break;
     case SubjectContactKind::Platform:
       if (HeroGrab != 0 || HeroSY < 0.0f) return;
@@ -167,12 +162,12 @@ void TouchHero(SbType& s, float startX) {
       HeroX = HeroX + (s.x - startX);
       HeroY = s.y - 30.0f;
       HeroColl = 1;
-      SpawnHalfWay(kBumpPuffParticle, s);
+      SpawnHalfWay(kParticleBumpPuff, s);
       break;
     case SubjectContactKind::HopAway:
       if (!TouchesHero(s)) return;
       PlaySfx("list", 0);
-      SpawnHalfWay(kBumpPuffParticle, s);
+      SpawnHalfWay(kParticleBumpPuff, s);
       s.sx = static_cast<float>(PushAway(s.x, HeroX));
       s.sy = -7.0f;
       break;
@@ -182,7 +177,7 @@ void TouchHero(SbType& s, float startX) {
       HeroNSX = static_cast<float>(PushAway(HeroX, s.x)) * 2.5f;
       HeroSY = static_cast<float>(PushAway(HeroY, s.y)) * 2.5f;
       HeroJump = 1;
-      SpawnHalfWay(kImpactStarParticle, s);
+      SpawnHalfWay(kParticleImpactStar, s);
       HeroStar = 60;
       ChangeHeroHealth(-5, 30);
       break;

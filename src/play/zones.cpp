@@ -42,7 +42,6 @@ bool HeroTouchesZone(const ZType& z) {
 }
 
 // A monster slot number 1..5 of the level; other numbers name no slot.
-bool IsMonsterSlot(int32_t id) { return id >= 1 && id <= 5; }
 
 int32_t SlotValue(const std::array<int32_t, 6>& table, int32_t slot) {
   const int32_t* v = ElementAt(table, slot);

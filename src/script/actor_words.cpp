@@ -17,15 +17,11 @@
 
 namespace {
 
-// Monster slots: enemy code indexes its per-slot tables by an enemy's tip.
-constexpr int32_t kFirstMonsterSlot = 1;
-constexpr int32_t kLastMonsterSlot = 5;
 // The area of a subject whose picture is missing: no area has it.
 constexpr int32_t kNoArea = 1000000;
 constexpr float kEnemyWalkSpeed = 2.5f;
 constexpr float kSubjectAnimSpeed = 0.16f;
 
-bool IsMonsterSlot(int32_t tip) { return tip >= kFirstMonsterSlot && tip <= kLastMonsterSlot; }
 
 // Calls f(enemy) for every live enemy of monster slot tip, in list order.
 template <typename F>

@@ -13,12 +13,11 @@
 #include "script/dialog_hooks.h"
 #include "play/collision.h"
 #include "script/tokens.h"
+#include "play/items.h"
 
 namespace {
 
 constexpr int32_t kTouchMargin = 8;
-constexpr int32_t kBagKind = 50;
-constexpr int32_t kMapSignKind = 54;
 
 // A missing picture (an empty slot of a picture table) has no touch box.
 bool HeroTouches(const pf::Picture& picture, int32_t x, int32_t y) {
@@ -71,7 +70,7 @@ bool AnyCandidateTouches(std::string_view kind, std::string_view key) {
     const bool bag = kind == "bag";
     const int32_t id = bag ? WordInt(key) : 0;
     for (const auto& u : UseList) {
-      if (bag ? (u->tip != kBagKind || u->id != id) : u->name != key) continue;
+      if (bag ? (u->tip != ItemKind::Bag || u->id != id) : u->name != key) continue;
       if (HeroTouches(RectBoxImage, pf::ToInt(u->x), pf::ToInt(u->y))) return true;
     }
     return false;
@@ -90,9 +89,9 @@ bool HitCollHolds(const ConditionArgs& c) {
 
 // The first shown world-map sign that the hero touches becomes LastMapSign.
 bool MapSignHolds(const ConditionArgs&) {
-  const pf::Picture& picture = ImageLib[3][kMapSignKind];
+  const pf::Picture& picture = ImageLib[3][ItemKind::MapSign];
   for (const auto& u : UseList) {
-    if (u->tip != kMapSignKind || u->hide != 0) continue;
+    if (u->tip != ItemKind::MapSign || u->hide != 0) continue;
     if (!HeroTouches(picture, pf::ToInt(u->x), pf::ToInt(u->y))) continue;
     LastMapSign = u->id;
     return true;

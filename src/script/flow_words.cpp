@@ -32,12 +32,7 @@
 
 namespace {
 
-// The particle kinds that show a text: a speech bubble and a rising text.
-constexpr int32_t kSpeechBubbleKind = 47;
-constexpr int32_t kFloatingTextKind = 45;
-// The hero animation of stepping out of a door, and the rating change of a
-// finished show.
-constexpr int32_t kDoorExitAnimation = 12;
+// The rating change of a finished show.
 constexpr int32_t kShowRating = 1;
 // The margin of the touch test between the hero and a speaker, and how far
 // the pointer must be before the hero is pushed.
@@ -208,7 +203,7 @@ int32_t HitTalkWord(const StatementArgs& a) {
                       pf::ToInt(s->x), pf::ToInt(s->y), kTalkTouchMargin) == 0)
       continue;
     const float top = s->y - 0.1f * static_cast<float>(pf::PictureHeight(s->image));
-    SpawnParticle(kSpeechBubbleKind, pf::ToInt(s->x), pf::ToInt(top), WorldLine(WordInt(a.w3)),
+    SpawnParticle(kParticleSpeechBubble, pf::ToInt(s->x), pf::ToInt(top), WorldLine(WordInt(a.w3)),
                   Text(a.w4));
     HitUse = 0;
     break;
@@ -278,7 +273,7 @@ int32_t EndShowWord(const StatementArgs&) {
   HeroState = 0;
   HeroSavedState = 0;
   AdjustRating(kShowRating);
-  SetHeroAnimation(kDoorExitAnimation, 1);
+  SetHeroAnimation(kAnimExitDoor, 1);
   EnterArea();
   return 0;
 }
@@ -349,8 +344,8 @@ constexpr StatementRow kRows[] = {
     {"mouse-rotate", &MouseRotateWord},
     {"mouse-walk", &MouseWalkWord},
     {"hit-talk", &HitTalkWord},
-    {"talk", &SpeechWord<kSpeechBubbleKind>},
-    {"text", &SpeechWord<kFloatingTextKind>},
+    {"talk", &SpeechWord<kParticleSpeechBubble>},
+    {"text", &SpeechWord<kParticleFloatingText>},
     {"talk-pause", &TalkPauseWord},
     {"area-text", &AreaTextWord},
     {"q-name1", &QuestName1Word},

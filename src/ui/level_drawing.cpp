@@ -22,13 +22,13 @@
 #include "ui/object_pictures.h"
 #include "ui/picture_banks.h"
 #include "ui/world_map_overlay.h"
+#include "play/items.h"
 
 int32_t EyesBlinkCounter = 0;
 int32_t EyesBlinkLimit = 0;
 
 namespace {
 
-constexpr int32_t kKindBag = 50;
 constexpr int32_t kHeroHiding = 1;
 // Subject layers (Backdraw).
 constexpr int32_t kLayerBack = 1, kLayerFront = 0, kLayerTop = -1;
@@ -273,12 +273,12 @@ int32_t DrawLevel() {
   DrawBackTiles();
   const float eyeAlpha = SkillEye != 0 ? 0.55f + 0.15f * pf::SinD(Ms() * 0.3f) : 0.0f;
   for (const std::shared_ptr<IType>& item : UseList)
-    if (item->tip != kKindBag) DrawIfVisible(item->hide, eyeAlpha, [&] { DrawUseObject(*item); });
+    if (item->tip != ItemKind::Bag) DrawIfVisible(item->hide, eyeAlpha, [&] { DrawUseObject(*item); });
   if (WorldMapOn != 0) DrawWorldMapOverlay();
   DrawSubjects(kLayerFront);
   DrawHiddenHeroEyes();
   for (const std::shared_ptr<IType>& item : UseList) {
-    if (item->tip != kKindBag) continue;
+    if (item->tip != ItemKind::Bag) continue;
     const pf::Picture bag = PictureOf(BagImages, item->id);
     if (bag) pf::DrawPicture(bag, item->x - CameraX, item->y - CameraY);
   }
