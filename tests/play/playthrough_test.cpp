@@ -49,6 +49,7 @@
 #include "platform/random.h"
 #include "platform/userdir.h"
 #include "support/demo_fixture.h"
+#include "support/expected_file.h"
 #include "support/demo_road.h"
 #include "world/level_file.h"
 #include "world/save_slots.h"
@@ -68,17 +69,7 @@ using Leg = testsupport::RoadLeg;
 constexpr const auto& kRoad = testsupport::kDemoRoad;
 
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
+using testsupport::SplitLines;
 
 // One step of a route, one a line: "right X" and "left X" walk until the
 // hero's x passes X; "hop X" walks there jumping each time he lands; "jump" presses jump for a frame, the walk held on;
@@ -187,7 +178,7 @@ class PlayThrough : public testsupport::DemoGameTest {
   // stretches; the route's lines become comments. Returns false when a step
   // does not finish within its frame budget.
   int RecordLeg(int legIndex, const Leg& leg, const fs::path& routeFile) {
-    const std::vector<RouteStep> route = ParseRoute(ReadFile(routeFile));
+    const std::vector<RouteStep> route = ParseRoute(testsupport::ReadTextFile(routeFile));
     const int keys[inputscript::kKeyCount] = {KeyLeft, KeyRight, KeyJump, KeyUse, kEnter};
     pf::SeedRnd(legIndex + 1);
     if (legIndex > 0) pf::SetManualTime(testsupport::RoadClockAtLeg(legIndex));
@@ -396,7 +387,7 @@ class PlayThrough : public testsupport::DemoGameTest {
   // Plays one leg's input; returns the frames played, or -1 when the level
   // did not hand over to the next one.
   int PlayLeg(int legIndex, const Leg& leg) {
-    const std::string text = ReadFile(testsupport::DemoWorldSource() / "play" / leg.input);
+    const std::string text = testsupport::ReadTextFile(testsupport::DemoWorldSource() / "play" / leg.input);
     EXPECT_FALSE(text.empty()) << "no input " << leg.input;
     const inputscript::Script script = inputscript::ParseScriptText(text);
     EXPECT_TRUE(script.unknownWords.empty()) << leg.input << ": unknown key " << script.unknownWords.front();
@@ -538,17 +529,7 @@ TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
   EXPECT_FALSE(slot.empty());
   state << EndState() << "Slot " << slot.size() << " bytes\n" << HexLines(slot);
 
-  const char* update = std::getenv("VORLEN_UPDATE_REPLAY");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(ExpectedFile(), std::ios::binary) << state.str();
-    GTEST_SKIP() << "wrote " << ExpectedFile();
-  }
-  const std::string expected = ReadFile(ExpectedFile());
-  ASSERT_FALSE(expected.empty()) << "no " << ExpectedFile() << "; run with VORLEN_UPDATE_REPLAY=1";
-  const std::vector<std::string> want = SplitLines(expected);
-  const std::vector<std::string> got = SplitLines(state.str());
-  for (size_t i = 0; i < want.size() || i < got.size(); ++i)
-    EXPECT_EQ(i < got.size() ? got[i] : "(none)", i < want.size() ? want[i] : "(none)") << "line " << i + 1;
+  testsupport::ExpectMatchesFile(ExpectedFile(), state.str());
 }
 
 }  // namespace

@@ -25,10 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +34,7 @@
 #include "input_script.h"
 #include "platform/random.h"
 #include "support/demo_fixture.h"
+#include "support/expected_file.h"
 
 namespace fs = std::filesystem;
 
@@ -69,17 +67,6 @@ std::string FloatText(float v) {
   return ec == std::errc() ? std::string(buf, end) : "?";
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
 
 fs::path ExpectedFile() { return fs::path(__FILE__).parent_path() / "replay_level1.expected"; }
 
@@ -151,17 +138,7 @@ TEST_F(Replay, LevelOneEndsInTheExpectedState) {
   EXPECT_EQ(LevelNumber, 1);
   EXPECT_EQ(CurrentArea, 1);
 
-  const char* update = std::getenv("VORLEN_UPDATE_REPLAY");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(ExpectedFile(), std::ios::binary) << state;
-    GTEST_SKIP() << "wrote " << ExpectedFile();
-  }
-  const std::string expected = ReadFile(ExpectedFile());
-  ASSERT_FALSE(expected.empty()) << "no " << ExpectedFile() << "; run with VORLEN_UPDATE_REPLAY=1";
-  const std::vector<std::string> want = SplitLines(expected);
-  const std::vector<std::string> got = SplitLines(state);
-  for (size_t i = 0; i < want.size() || i < got.size(); ++i)
-    EXPECT_EQ(i < got.size() ? got[i] : "(none)", i < want.size() ? want[i] : "(none)") << "line " << i + 1;
+  testsupport::ExpectMatchesFile(ExpectedFile(), state);
 }
 
 }  // namespace

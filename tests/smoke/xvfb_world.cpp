@@ -9,8 +9,6 @@
 // Usage: vorlen_xvfb_world <game folder> <input folder> <screenshot folder>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +24,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "support/demo_road.h"
+#include "support/expected_file.h"
 #include "support/picture_writer.h"
 #include "support/platform_fixture.h"
 #include "support/sdl_events.h"
@@ -43,11 +42,6 @@ void Check(bool ok, const std::string& what) {
   }
 }
 
-std::string ReadFile(const std::string& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The window as it shows now; empty when it cannot be read whole.
 std::vector<uint32_t> Window() { return testsupport::ReadWholeWindow(); }
 
@@ -55,7 +49,7 @@ std::vector<uint32_t> Window() { return testsupport::ReadWholeWindow(); }
 // shows background picture n as the level drawing places it: centred on the
 // screen, or on a world map where the level's camera puts it.
 double BackgroundShare(const std::vector<uint32_t>& px, int n) {
-  const std::string bytes = ReadFile(gGame + "/world/0/back/back" + std::to_string(n) + ".jpg");
+  const std::string bytes = testsupport::ReadTextFile(gGame + "/world/0/back/back" + std::to_string(n) + ".jpg");
   pf::detail::DecodedPicture pic;
   if (!pf::detail::DecodePicture(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), pic)) return 0.0;
   double cx = 512.0, cy = 384.0;
@@ -146,7 +140,7 @@ struct Run {
   void StartLeg(size_t i) {
     leg = i;
     const testsupport::RoadLeg& l = testsupport::kDemoRoad[i];
-    script = inputscript::ParseScriptText(ReadFile(gInputs + "/" + l.input));
+    script = inputscript::ParseScriptText(testsupport::ReadTextFile(gInputs + "/" + l.input));
     if (script.stretches.empty()) return Fail(std::string("the input ") + l.input + " reads");
     stretch = 0;
     inStretch = 0;
