@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "support/hero_fixture.h"
+#include "walking_frames.h"
 
 namespace {
 
@@ -34,22 +35,7 @@ void GameFrameRunning(benchmark::State& state) {
   BuildBusyArea();
   HeroX = 100.0f;
   HeroY = 500.0f;
-  int frame = 0;
-  int key = KeyRight;
-  pf::headless::HoldKey(key);
-  for (auto _ : state) {
-    // Turn round every four seconds of play.
-    if (++frame % 240 == 0) {
-      pf::headless::ReleaseKey(key);
-      key = key == KeyRight ? KeyLeft : KeyRight;
-      pf::headless::HoldKey(key);
-    }
-    pf::PollEvents();
-    RunGameFrame();
-    pf::AdvanceManualTime(17);
-    benchmark::DoNotOptimize(HeroX);
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  RunWalkingFrames(state, [] {}, [] { benchmark::DoNotOptimize(HeroX); });
   testsupport::TearDownHeroWorld();
 }
 BENCHMARK(GameFrameRunning);

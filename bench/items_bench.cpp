@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "play/items.h"
 #include "support/hero_fixture.h"
+#include "walking_frames.h"
 
 namespace {
 
@@ -69,23 +70,8 @@ void ItemPassCrowded(benchmark::State& state) {
   FairiesLeft = 1;       // and the exits stay shut
   HeroX = 100.0f;
   HeroY = 575.0f;
-  int frame = 0;
-  int key = KeyRight;
-  pf::headless::HoldKey(key);
-  for (auto _ : state) {
-    if (++frame % 240 == 0) {
-      pf::headless::ReleaseKey(key);
-      key = key == KeyRight ? KeyLeft : KeyRight;
-      pf::headless::HoldKey(key);
-    }
-    ItemPause = 0;
-    pf::PollEvents();
-    RunGameFrame();
-    pf::AdvanceManualTime(17);
-    benchmark::DoNotOptimize(HeroX);
-  }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  RunWalkingFrames(
+      state, [] { ItemPause = 0; }, [] { benchmark::DoNotOptimize(HeroX); });
   RectBoxImage = nullptr;
   BigBoxImage = nullptr;
   testsupport::TearDownHeroWorld();

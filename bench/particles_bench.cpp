@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "play/particles.h"
 #include "support/demo_fixture.h"
+#include "walking_frames.h"
 
 namespace {
 
@@ -50,23 +51,8 @@ void GameFrameWithParticles(benchmark::State& state) {
   level.Start();
   Water = 940;  // the bubbles rise to a line, the drops fall into it
   int32_t next = 0;
-  int frame = 0;
-  int key = KeyRight;
-  pf::headless::HoldKey(key);
-  for (auto _ : state) {
-    if (++frame % 240 == 0) {
-      pf::headless::ReleaseKey(key);
-      key = key == KeyRight ? KeyLeft : KeyRight;
-      pf::headless::HoldKey(key);
-    }
-    TopUp(next);
-    pf::PollEvents();
-    RunGameFrame();
-    pf::AdvanceManualTime(17);
-    pf::headless::ClearRecording();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  pf::headless::ReleaseKey(key);
+  RunWalkingFrames(
+      state, [&] { TopUp(next); }, [] { pf::headless::ClearRecording(); });
   level.Stop();
 }
 BENCHMARK(GameFrameWithParticles)->Unit(benchmark::kMicrosecond);

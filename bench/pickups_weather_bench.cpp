@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "play/particles.h"
 #include "support/demo_fixture.h"
+#include "walking_frames.h"
 
 namespace {
 
@@ -50,23 +51,7 @@ void GameFrameWithPlayParticles(benchmark::State& state) {
   WavePower = 6.0f;
   Rain = 80;
   Snow = 60;
-  int key = KeyRight;
-  pf::headless::HoldKey(key);
-  int frame = 0;
-  for (auto _ : state) {
-    if (++frame % 240 == 0) {
-      pf::headless::ReleaseKey(key);
-      key = key == KeyRight ? KeyLeft : KeyRight;
-      pf::headless::HoldKey(key);
-    }
-    TopUp();
-    pf::PollEvents();
-    RunGameFrame();
-    pf::AdvanceManualTime(17);
-    pf::headless::ClearRecording();
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  pf::headless::ReleaseKey(key);
+  RunWalkingFrames(state, [] { TopUp(); }, [] { pf::headless::ClearRecording(); });
   level.Stop();
 }
 BENCHMARK(GameFrameWithPlayParticles)->Unit(benchmark::kMicrosecond);
