@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "play/items.h"
 #include "support/hero_fixture.h"
+#include "support/item_fixture.h"
 #include "walking_frames.h"
 
 namespace {
@@ -26,16 +27,6 @@ constexpr int32_t kKinds[] = {
     ItemKind::HidingNiche, ItemKind::LevelExit,   ItemKind::VehicleStop,
 };
 
-void AddRecord(int32_t tip, int32_t x, int32_t y, int32_t id, int32_t area) {
-  auto r = std::make_shared<RIType>();
-  r->tip = tip;
-  r->x = x;
-  r->y = y;
-  r->id = id;
-  r->Area = area;
-  UseRecordList.Append(std::move(r));
-}
-
 void BuildCrowdedArea() {
   for (float x = 25.0f; x <= 1000.0f; x += 50.0f) testsupport::AddWall(testsupport::kSolidTile, x, 650.0f);
   constexpr int32_t kLive = 500;
@@ -44,7 +35,7 @@ void BuildCrowdedArea() {
     const int32_t x = 20 + (i * 2) % 980;
     // Teleporters stand out of reach, so the run is not sent about.
     const int32_t y = tip == ItemKind::AutoTeleporter ? 300 : 580;
-    AddRecord(tip, x, y, i % 7, 1);
+    testsupport::AddItemRecord(tip, x, y, i % 7, 1);
     auto item = std::make_shared<IType>();
     item->tip = tip;
     item->x = static_cast<float>(x);
@@ -58,7 +49,7 @@ void BuildCrowdedArea() {
   }
   // The rest of the level: records of other areas.
   for (int32_t i = kLive; i < 5000; ++i)
-    AddRecord(kKinds[i % std::size(kKinds)], -1124 - i % 3000, 580, i % 7, 2 + i % 3);
+    testsupport::AddItemRecord(kKinds[i % std::size(kKinds)], -1124 - i % 3000, 580, i % 7, 2 + i % 3);
 }
 
 void ItemPassCrowded(benchmark::State& state) {

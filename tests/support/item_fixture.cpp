@@ -39,8 +39,7 @@ std::shared_ptr<IType> ItemTest::AddItem(int32_t tip, float x, float y, int32_t 
   return item;
 }
 
-std::shared_ptr<RIType> ItemTest::AddRecord(int32_t tip, int32_t x, int32_t y, int32_t id,
-                                            int32_t area) {
+std::shared_ptr<RIType> AddItemRecord(int32_t tip, int32_t x, int32_t y, int32_t id, int32_t area) {
   auto r = std::make_shared<RIType>();
   r->tip = tip;
   r->x = x;
@@ -49,6 +48,11 @@ std::shared_ptr<RIType> ItemTest::AddRecord(int32_t tip, int32_t x, int32_t y, i
   r->Area = area;
   UseRecordList.Append(r);
   return r;
+}
+
+std::shared_ptr<RIType> ItemTest::AddRecord(int32_t tip, int32_t x, int32_t y, int32_t id,
+                                            int32_t area) {
+  return AddItemRecord(tip, x, y, id, area);
 }
 
 std::shared_ptr<IType> ItemTest::AddRecordedItem(int32_t tip, int32_t x, int32_t y, int32_t id) {

@@ -11,6 +11,9 @@
 
 namespace testsupport {
 
+// Appends a level record of item kind tip at (x, y) in area `area`.
+std::shared_ptr<RIType> AddItemRecord(int32_t tip, int32_t x, int32_t y, int32_t id = 0, int32_t area = 1);
+
 class ItemTest : public HeroTest {
  protected:
   void SetUp() override;

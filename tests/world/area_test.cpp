@@ -8,6 +8,7 @@
 #include "frame/game_state.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "support/item_fixture.h"
 #include "support/world_fixture.h"
 #include "world/level_file.h"
 #include "world/world_map.h"
@@ -52,14 +53,7 @@ class EnterAreaTest : public testsupport::WorldTest {
   }
   static std::shared_ptr<RIType> AddItem(int32_t tip, int32_t x, int32_t y, int32_t id = 0,
                                          int32_t area = 1) {
-    auto r = std::make_shared<RIType>();
-    r->tip = tip;
-    r->x = x;
-    r->y = y;
-    r->id = id;
-    r->Area = area;
-    UseRecordList.Append(r);
-    return r;
+    return testsupport::AddItemRecord(tip, x, y, id, area);
   }
 };
 
