@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "play/particles.h"
 #include "support/demo_fixture.h"
+#include "demo_level.h"
 #include "walking_frames.h"
 
 namespace {
@@ -26,16 +27,6 @@ constexpr size_t kLiveParticles = 500;
 // puffs, debris, stars and sparks, bubbles, rain, snow, splashes, texts.
 constexpr int32_t kMix[] = {0, 1, 2, 3, 4, 7, 11, 24, 25, 45, 48, 50, 51, 52, 54, 55, 56, 57, 58, 59, 63};
 
-// The demo world in play, outside a test run.
-class DemoLevel : public testsupport::DemoGameTest {
- public:
-  void Start() {
-    SetUp();
-    StartDemoLevel(1);
-  }
-  void Stop() { TearDown(); }
-  void TestBody() override {}
-};
 
 void TopUp(int32_t& next) {
   while (ParticleList.Count() < kLiveParticles) {

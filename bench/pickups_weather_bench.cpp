@@ -13,19 +13,11 @@
 #include "platform/random.h"
 #include "play/particles.h"
 #include "support/demo_fixture.h"
+#include "demo_level.h"
 #include "walking_frames.h"
 
 namespace {
 
-class DemoLevel : public testsupport::DemoGameTest {
- public:
-  void Start() {
-    SetUp();
-    StartDemoLevel(1);
-  }
-  void Stop() { TearDown(); }
-  void TestBody() override {}
-};
 
 int32_t CountOf(int32_t first, int32_t last) {
   int32_t n = 0;
