@@ -42,14 +42,7 @@ class Pickups : public testsupport::ItemTest {
   // A particle of kind at (x, y) with the given speeds, appended as it stands
   // (no start values).
   static std::shared_ptr<PType> Put(int32_t kind, float x, float y, float xx = 0.0f, float yy = 0.0f) {
-    auto p = std::make_shared<PType>();
-    p->tip = kind;
-    p->x = x;
-    p->y = y;
-    p->xx = xx;
-    p->yy = yy;
-    ParticleList.Append(p);
-    return p;
+    return testsupport::PutParticle(kind, x, y, xx, yy);
   }
   static std::shared_ptr<PType> Spawned(int32_t kind, int32_t x, int32_t y, int32_t param = 0) {
     SpawnParticle(kind, x, y, param, "");

@@ -43,14 +43,7 @@ class Shots : public testsupport::HeroTest {
   }
 
   static std::shared_ptr<PType> Shot(int32_t kind, float x, float y, float xx = 0.0f, float yy = 0.0f) {
-    auto p = std::make_shared<PType>();
-    p->tip = kind;
-    p->x = x;
-    p->y = y;
-    p->xx = xx;
-    p->yy = yy;
-    ParticleList.Append(p);
-    return p;
+    return testsupport::PutParticle(kind, x, y, xx, yy);
   }
 
   static std::shared_ptr<IType> Bag(float x, float y, int32_t id = 1) {

@@ -43,6 +43,18 @@ class LakeRoad : public testsupport::DemoGameTest {
     for (const auto& p : ParticleList) n += p->tip == kind ? 1 : 0;
     return n;
   }
+  // From the west shore the hero walks up to the shore's buggy and gets in.
+  static void GetIntoTheShoreBuggy() {
+    PlaceHero(330.0f, 700.0f);
+    RunFrames(20);
+    Hold(KeyRight);
+    for (int frame = 0; frame < 100 && HeroX < 430.0f; ++frame) RunFrames(1);
+    Release(KeyRight);
+    RunFrames(20);
+    Hold(KeyUse);
+    RunFrames(2);
+    Release(KeyUse);
+  }
 };
 
 TEST_F(LakeRoad, TheShoreHasItsLakeSnowAndBalls) {
@@ -61,15 +73,7 @@ TEST_F(LakeRoad, TheShoreHasItsLakeSnowAndBalls) {
 }
 
 TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
-  PlaceHero(330.0f, 700.0f);
-  RunFrames(20);
-  Hold(KeyRight);
-  for (int frame = 0; frame < 100 && HeroX < 430.0f; ++frame) RunFrames(1);
-  Release(KeyRight);
-  RunFrames(20);
-  Hold(KeyUse);
-  RunFrames(2);
-  Release(KeyUse);
+  GetIntoTheShoreBuggy();
   ASSERT_EQ(HeroState, kHeroInVehicle);
   EXPECT_EQ(Vehicle, 1);
   const float start = HeroX;
@@ -90,15 +94,7 @@ TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
 // is held, and the right button makes it jump.
 TEST_F(LakeRoad, TheBuggyFollowsThePointerWithTheMouse) {
   namespace hl = pf::headless;
-  PlaceHero(330.0f, 700.0f);
-  RunFrames(20);
-  Hold(KeyRight);
-  for (int frame = 0; frame < 100 && HeroX < 430.0f; ++frame) RunFrames(1);
-  Release(KeyRight);
-  RunFrames(20);
-  Hold(KeyUse);
-  RunFrames(2);
-  Release(KeyUse);
+  GetIntoTheShoreBuggy();
   ASSERT_EQ(HeroState, kHeroInVehicle);
   RunFrames(30);  // settled on the land
   InputMode = 1;  // the mouse is the input device (the main loop's own choice)

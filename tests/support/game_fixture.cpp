@@ -25,6 +25,17 @@ void StartHeadlessPlatform() {
   ASSERT_TRUE(started);
 }
 
+std::shared_ptr<PType> PutParticle(int32_t tip, float x, float y, float xx, float yy) {
+  auto p = std::make_shared<PType>();
+  p->tip = tip;
+  p->x = x;
+  p->y = y;
+  p->xx = xx;
+  p->yy = yy;
+  ParticleList.Append(p);
+  return p;
+}
+
 std::string TinyBmp(int w, int h) {
   const int row = (w * 3 + 3) / 4 * 4;
   const int size = 54 + row * h;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "frame/records.h"
 
 #include "support/platform_fixture.h"
 
@@ -34,6 +37,10 @@ class GameTest : public ::testing::Test {
   TempFolder appData;
   TempFolder gameFolder;
 };
+
+// Appends a particle of kind tip at (x, y) with the speeds (xx, yy), as it
+// stands (none of the start values a spawn gives).
+std::shared_ptr<PType> PutParticle(int32_t tip, float x, float y, float xx = 0.0f, float yy = 0.0f);
 
 // A w x h 24-bit BMP file, all black.
 std::string TinyBmp(int w, int h);

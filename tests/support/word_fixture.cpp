@@ -1,7 +1,8 @@
 #include "support/word_fixture.h"
 
-#include "play/zones.h"
 #include "platform/gfx.h"
+#include "play/zones.h"
+#include "support/game_fixture.h"
 #include "world/area.h"
 
 namespace testsupport {
@@ -89,13 +90,7 @@ void AddBack(int32_t tip, int32_t x, int32_t y) {
   BackRecordList.Append(std::move(r));
 }
 
-void AddParticle(int32_t tip, float x, float y) {
-  auto p = std::make_shared<PType>();
-  p->tip = tip;
-  p->x = x;
-  p->y = y;
-  ParticleList.Append(std::move(p));
-}
+void AddParticle(int32_t tip, float x, float y) { PutParticle(tip, x, y); }
 
 void AddZone(int32_t tip, int32_t id, int32_t x, int32_t y, int32_t area) {
   auto z = std::make_shared<ZType>();

@@ -72,12 +72,7 @@ inline std::shared_ptr<WType> AddWall(int32_t tip, float x, float y, int32_t hid
 }
 
 inline std::shared_ptr<PType> AddParticle(int32_t tip, float x, float y) {
-  auto p = std::make_shared<PType>();
-  p->tip = tip;
-  p->x = x;
-  p->y = y;
-  ParticleList.Append(p);
-  return p;
+  return testsupport::PutParticle(tip, x, y);
 }
 
 inline std::shared_ptr<EType> AddEnemy(int32_t tip, float x, float y) {
