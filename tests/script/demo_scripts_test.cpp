@@ -257,6 +257,10 @@ TEST_F(DemoScripts, ShrineGrantsTheDoubleJumpToAHeroHoldingUseOnItsTop) {
   EXPECT_EQ(SkillDoubleJump, 1);
   Release(KeyUse);
   EXPECT_FALSE(HasBlock("shrine"));
+  // It says what it gave, and by which key.
+  bool said = false;
+  for (const auto& p : ParticleList) said = said || p->text == "Double jump: Up twice";
+  EXPECT_TRUE(said);
 
   PlaceHero(150.0f, kOnFloor);
   RunFrames(10);
@@ -412,11 +416,33 @@ TEST_F(DemoScripts, LevelOneOpensWithItsCutscene) {
   RunFrames(30);
   EXPECT_EQ(ScreenName, "game");
   EXPECT_EQ(AreaText, "Meadow Path");
+  // The name stays about four seconds, then a blank clears it (an empty
+  // caption would show the level number instead).
+  RunFrames(200);
+  EXPECT_EQ(AreaText, "Meadow Path");
+  RunFrames(20);
+  EXPECT_EQ(AreaText, " ");
+  EXPECT_FALSE(HasBlock("welcome"));
+}
+
+// Every level that names itself clears the name again after a few seconds.
+TEST_F(DemoScripts, EveryLevelsNameClearsAfterAFewSeconds) {
+  struct Case {
+    int32_t level;
+    const char* name;
+  };
+  for (const Case& c : {Case{2, "Old Cellar"}, Case{3, "Windy Ridge"}}) {
+    StartDemoLevel(c.level);
+    RunFrames(2);
+    EXPECT_EQ(AreaText, c.name) << c.level;
+    RunFrames(260);
+    EXPECT_EQ(AreaText, " ") << c.level;
+  }
 }
 
 // The world's draw script: once the hero has gold, the coin of use slot 26
-// spins at the top right of the screen.
-TEST_F(DemoScripts, ACoinSpinsAtTheTopRightOnceTheHeroHasGold) {
+// spins at the left end of the score panel, clear of the goal box's count.
+TEST_F(DemoScripts, ACoinSpinsOnTheScorePanelOnceTheHeroHasGold) {
   OpenTestDisplay();
   StartDemoLevel(1);
   UIScale = 1.0f;  // 1024 x 768
@@ -426,7 +452,7 @@ TEST_F(DemoScripts, ACoinSpinsAtTheTopRightOnceTheHeroHasGold) {
   auto coinCalls = [&] {
     std::vector<pf::headless::DrawCall> out;
     for (const auto& c : pf::headless::CurrentFrame())
-      if (c.picture == coin && c.x == 980.0f && c.y == 40.0f) out.push_back(c);
+      if (c.picture == coin && c.x == 412.0f && c.y == 36.0f) out.push_back(c);
     return out;
   };
   PlaceHero(250.0f, kOnFloor);
@@ -447,6 +473,12 @@ TEST_F(DemoScripts, ACoinSpinsAtTheTopRightOnceTheHeroHasGold) {
     EXPECT_EQ(calls[0].frame, f < 0 ? 0 : f) << "at " << drawnAt;
     EXPECT_EQ(calls[0].scaleX, 1.0f);
   }
+  // The world map has no panels, and no coin either.
+  StartDemoLevel(4);
+  ImageLib[3][26] = coin;
+  Gold = 3;
+  RunFrames(2);
+  for (const pf::headless::DrawCall& c : pf::headless::CurrentFrame()) EXPECT_NE(c.picture, coin);
 }
 
 // Level 3: a hero who falls into the second gap of the ridge (x 1350..1450)

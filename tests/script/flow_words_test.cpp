@@ -576,7 +576,7 @@ TEST_F(FlowWords, LoadLevelEndsTheRunningBlock) {
   EXPECT_EQ(LevelNumber, 2);
   EXPECT_EQ(Score, 40);
   // Level 2's blocks run from the next frame on: its welcome block names the
-  // area and then deletes itself.
+  // area (and stays a few seconds, to clear the name again).
   AreaText.clear();
   auto hasWelcome = [] {
     for (const auto& s : ScriptList)
@@ -586,7 +586,6 @@ TEST_F(FlowWords, LoadLevelEndsTheRunningBlock) {
   EXPECT_TRUE(hasWelcome());
   RunLevelScripts();
   EXPECT_EQ(AreaText, "Old Cellar");
-  EXPECT_FALSE(hasWelcome());
 
   // A level that does not exist keeps the level and goes on with the block.
   auto stay = std::make_shared<SCType>();

@@ -216,8 +216,10 @@ TEST(AssetGenerator, WorldPicturesComeWithMatchingFrameFiles) {
   for (const char* r : required) EXPECT_TRUE(files.count(w + r)) << r;
   for (int n = 1; n <= 25; ++n) EXPECT_TRUE(files.count("game/cup/" + std::to_string(n) + ".png")) << n;
   for (const char* r : {"game/logo/1.png", "game/logo/2.png", "game/qkdata/logo_a.png", "game/qkdata/logo_na.png",
-                        "game/qkdata/splash1.jpg", "game/qkdata/splash2.jpg"})
+                        "game/qkdata/splash1.jpg"})
     EXPECT_TRUE(files.count(r)) << r;
+  // One splash picture only: no key shortens its hold.
+  EXPECT_FALSE(files.count("game/qkdata/splash2.jpg"));
   // Every frame file: width, height, count (and a mode for vehicles and
   // monsters) that cut its picture exactly.
   int frameFiles = 0;

@@ -94,13 +94,14 @@ TEST_F(HudInPlay, WorldMapShowsItsTitleAndTheLabelOfThePath) {
   EXPECT_EQ(WorldMapOn, 1);
   EXPECT_TRUE(CallsOf(BarImage).empty());  // no counters over the map
   EXPECT_TRUE(CallsOf(Bar2Image).empty());
-  // "The path to the hills" in the small font: 17 glyphs on one line; the
-  // Cyrillic label at the start of the road ("Дорога домой") on another.
+  // "The path to the hills" in the small font: 17 glyphs on one line, above
+  // the fences; the Cyrillic label at the start of the road ("Дорога домой")
+  // on another below it.
   std::map<float, size_t> lines;
   for (const hl::DrawCall& g : CallsOf(SmallFontImage)) ++lines[g.y];
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines.begin()->second, 11u);
-  EXPECT_EQ(lines.rbegin()->second, 17u);
+  EXPECT_EQ(lines.begin()->second, 17u);
+  EXPECT_EQ(lines.rbegin()->second, 11u);
   // The title "The Green Hills" and its shadow: 26 glyphs near the top.
   size_t title = 0;
   for (const hl::DrawCall& g : CallsOf(FontImage)) title += g.y < 60.0f ? 1 : 0;

@@ -74,7 +74,7 @@ TEST_F(MenuRoute, ProfilesOptionsCupsAndTheStatisticsRoom) {
       {"", Always(), Press(kDown)},
       {"", Always(), Press(kDown)},
       {"", Always(), Press(kEnter)},
-      {"key prompt", [] { return Shows("pressakey"); }, Press(kA)},
+      {"key prompt", [] { return Shows("key?"); }, Press(kA)},
       {"back", [] { return KeyJump == kA; }, Press(kEsc)},
       {"cups", On("title"), Press(kDown)},
       {"", Always(), Press(kEnter)},

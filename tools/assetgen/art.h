@@ -67,6 +67,27 @@ void DrawTree(Canvas& c, float x, float baseY, float h, Rgba leaf, uint32_t seed
 void EmitFrameStrip(Sink& s, const std::string& base, int frames, int w, int h, int mode,
                     const std::function<void(Canvas&, int)>& drawFrame);
 
+// The label on frame `frame` of the key-glyph strip (keyboard.jpg, 110 key
+// caps of 48 x 18), drawn with the lettering of glyphs.h.
+std::string KeyLabel(int frame);
+inline constexpr int kKeyGlyphFrames = 110;
+inline constexpr int kKeyCapInnerWidth = 40;  // the light cap, less a margin
+
+// The captions of the world's cutscene pictures 1..3 and the lettering's cell
+// size for each: the largest (up to 7 pixels) at which it fits the caption
+// panel's inner width.
+const char* CutsceneCaption(int k);
+inline constexpr float kCaptionPanelInnerWidth = 760;
+float CaptionCell(const std::string& text);
+
+// The board (use/table.png): its width and its light face's inner width,
+// where the board's line is drawn.
+inline constexpr int kBoardWidth = 150;
+inline constexpr int kBoardFaceWidth = 128;
+// The air meter's label plate, relative to the meter's point (the picture's
+// centre): x from kAirPlateLeft to kAirPlateRight, y from -52 to -28.
+inline constexpr int kAirPlateLeft = -3, kAirPlateRight = 32;
+
 // The two mask colours of picture loading.
 inline Rgba MaskOf(bool red) { return red ? kMaskRed : kMaskBlack; }
 

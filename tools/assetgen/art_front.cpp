@@ -48,12 +48,14 @@ void Cup(Canvas& c, int n) {
 void BuildFrontFiles(Sink& s) {
   EmitPng(s, "game/qkdata/logo_na.png", WebButton(false), kMaskBlack);
   EmitPng(s, "game/qkdata/logo_a.png", WebButton(true), kMaskBlack);
-  for (int k = 1; k <= 2; ++k) {
+  // One splash picture: its hold is not shortened by a key, so the start-up
+  // shows one, not two.
+  {
     Canvas c(1024, 768);
-    PaintScene(c, k == 1 ? Scene::Meadow : Scene::Night, 60 + uint32_t(k));
-    DrawTitle(c, k == 1 ? "VORLEN" : "DRENNIC", 512, 330, 22, Col(255, 240, 190), Col(240, 170, 80), 5);
+    PaintScene(c, Scene::Meadow, 61);
+    DrawTitle(c, "VORLEN", 512, 330, 22, Col(255, 240, 190), Col(240, 170, 80), 5);
     DrawHeroHead(c, 512, 540, 110);
-    EmitJpeg(s, "game/qkdata/splash" + std::to_string(k) + ".jpg", c);
+    EmitJpeg(s, "game/qkdata/splash1.jpg", c);
   }
   // Logo 1 stands on the dark blue (24, 28, 64), logo 2 on white; their
   // transparent pixels carry that colour.

@@ -27,39 +27,6 @@ void HintBubble(Canvas& c, const std::function<void(Canvas&)>& icon) {
   icon(c);
 }
 
-// Label of a key code for the options screen and the use prompt.
-std::string KeyLabel(int frame) {
-  static const char* const named[] = {"LMB", "RMB", "MMB", "BKSP", "TAB", "CLEAR", "ENTER"};
-  if (frame <= 6) return named[frame];
-  if (frame <= 21) {
-    static const char* const nav[] = {"SPACE", "PGUP", "PGDN", "END", "HOME", "<-", "UP", "->", "DOWN",
-                                      "SEL", "PRINT", "EXEC", "PRTSC", "INS", "DEL"};
-    return nav[frame - 7];
-  }
-  if (frame <= 31) return std::string(1, char('0' + frame - 22));
-  if (frame <= 57) return std::string(1, char('A' + frame - 32));
-  if (frame <= 67) return "NUM" + std::string(1, char('0' + frame - 58));
-  if (frame == 68) return "NUM*";
-  if (frame == 69) return "NUM+";
-  if (frame == 70) return "NUM-";
-  if (frame == 71) return "NUM.";
-  if (frame == 72) return "NUM/";
-  if (frame <= 84) return "F" + std::to_string(frame - 72);
-  if (frame <= 95) {
-    static const char* const oem[] = {"'", "-", "=", "<", "/", "<", ":", "'", ",", ".", "/"};
-    return oem[frame - 85];
-  }
-  if (frame <= 101) {
-    static const char* const mods[] = {"LSHFT", "RSHFT", "LCTRL", "RCTRL", "LALT", "RALT"};
-    return mods[frame - 96];
-  }
-  if (frame <= 108) {
-    static const char* const other[] = {"PAUSE", "CAPS", "HELP", "SEP", "APPS", "NUMLK", "SCRLK"};
-    return other[frame - 102];
-  }
-  return "?";
-}
-
 void KeyGlyph(Canvas& c, int i) {
   // A key cap in light greys (the drawing colour tints it) with its label.
   FillRect(c, 0, 0, 48, 18, Col(60, 60, 76));
@@ -85,6 +52,38 @@ void LockFrames(Canvas& c, int i, Rgba colour) {
 }
 
 }  // namespace
+
+std::string KeyLabel(int frame) {
+  static const char* const named[] = {"LMB", "RMB", "MMB", "BKSP", "TAB", "CLEAR", "ENTER"};
+  if (frame <= 6) return named[frame];
+  if (frame <= 21) {
+    static const char* const nav[] = {"SPACE", "PGUP", "PGDN", "END", "HOME", "<-", "UP", "->", "DOWN",
+                                      "SEL", "PRINT", "EXEC", "PRTSC", "INS", "DEL"};
+    return nav[frame - 7];
+  }
+  if (frame <= 31) return std::string(1, char('0' + frame - 22));
+  if (frame <= 57) return std::string(1, char('A' + frame - 32));
+  if (frame <= 67) return "NUM" + std::string(1, char('0' + frame - 58));
+  if (frame == 68) return "NUM*";
+  if (frame == 69) return "NUM+";
+  if (frame == 70) return "NUM-";
+  if (frame == 71) return "NUM.";
+  if (frame == 72) return "NUM/";
+  if (frame <= 84) return "F" + std::to_string(frame - 72);
+  if (frame <= 95) {
+    static const char* const oem[] = {"`", "-", "=", "[", "]", "<>", ";", "'", ",", ".", "/"};
+    return oem[frame - 85];
+  }
+  if (frame <= 101) {
+    static const char* const mods[] = {"LSHFT", "RSHFT", "LCTRL", "RCTRL", "LALT", "RALT"};
+    return mods[frame - 96];
+  }
+  if (frame <= 108) {
+    static const char* const other[] = {"PAUSE", "CAPS", "HELP", "SEP", "APPS", "NUMLK", "SCRLK"};
+    return other[frame - 102];
+  }
+  return "?";
+}
 
 void BuildHud(Sink& s) {
   auto png = [&](const std::string& name, const Canvas& c, Rgba mask) { EmitPng(s, kDraw + name, c, mask); };
@@ -238,11 +237,16 @@ void BuildHud(Sink& s) {
   png("tv_down.png", tvEdge(1024, 64), kMaskRed);
   png("tv_left.png", tvEdge(64, 640), kMaskRed);
   png("tv_right.png", tvEdge(64, 640), kMaskRed);
-  png("oxid.png", Single(28, 150, [](Canvas& c) {
-    // Label plate above, glass tube below: the tube's inside spans rows 75..145.
-    Draw(c, Box(14, 36, 12, 30, 5), P(Col(60, 80, 140), 2));
-    Draw(c, Box(14, 110, 9, 38, 4), Flat(Col(200, 230, 250, 110), 2));
-    for (int k = 0; k < 5; ++k) FillRect(c, 19, 82 + k * 14, 4, 2, Col(255, 255, 255, 200));
+  png("oxid.png", Single(64, 150, [](Canvas& c) {
+    // Glass tube in the middle (its inside spans rows 75..145, where the fill
+    // rises), the label plate above it reaching to the right, where the
+    // meter's caption is written, and a stem between the two.
+    const float mid = 32, plateMid = mid + (kAirPlateLeft + kAirPlateRight) * 0.5f;
+    const float plateHalf = (kAirPlateRight - kAirPlateLeft) * 0.5f;
+    Draw(c, Box(mid, 58, 4, 12), P(Col(60, 80, 140), 1.5f));
+    Draw(c, Box(plateMid, 35, plateHalf - 1, 12, 5), P(Col(60, 80, 140), 2));
+    Draw(c, Box(mid, 110, 9, 38, 4), Flat(Col(200, 230, 250, 110), 2));
+    for (int k = 0; k < 5; ++k) FillRect(c, 37, 82 + k * 14, 4, 2, Col(255, 255, 255, 200));
   }), kMaskRed);
   png("oxid2.png", Single(12, 2, [](Canvas& c) { FillRect(c, 0, 0, 12, 2, Col(250, 110, 70)); }), kMaskRed);
   Canvas photo(76, 72);

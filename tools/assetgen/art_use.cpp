@@ -207,11 +207,13 @@ void Strelka(Canvas& c, int i) {
   if (i > 6) Glow(c, Circle(34, 24, 10), Col(255, 250, 200, (i - 6) * 25), 20);
 }
 
+// A board on two posts; its light face (x 11..139, y 10..50) holds a line of
+// up to 17 letters of the board lettering and the number below it.
 void Table(Canvas& c) {
-  Draw(c, Box(30, 60, 4, 10), P(pal::kWood, 2));
-  Draw(c, Box(70, 60, 4, 10), P(pal::kWood, 2));
-  Draw(c, Box(50, 30, 46, 26, 4), P(pal::kWood, 2.5f));
-  Draw(c, Box(50, 30, 40, 20, 2), Flat(Col(236, 220, 180), 0));
+  Draw(c, Box(45, 60, 4, 10), P(pal::kWood, 2));
+  Draw(c, Box(105, 60, 4, 10), P(pal::kWood, 2));
+  Draw(c, Box(75, 30, 71, 26, 4), P(pal::kWood, 2.5f));
+  Draw(c, Box(75, 30, 64, 20, 2), Flat(Col(236, 220, 180), 0));
 }
 
 void Circus(Canvas& c) {
@@ -280,7 +282,7 @@ void BuildUseObjects(Sink& s) {
   png("guards.png", MakeStrip(10, 144, 80, Guards));
   png("gate.png", MakeStrip(10, 90, 90, Gate));
   png("strelka.png", MakeStrip(13, 64, 64, Strelka));
-  png("table.png", Single(100, 70, Table));
+  png("table.png", Single(kBoardWidth, 70, Table));
   png("mapsign.png", Single(64, 64, [](Canvas& c) {
     Draw(c, Ellipse(32, 50, 22, 9), P(pal::kGrass, 2));
     Draw(c, Box(32, 34, 3, 16), P(pal::kWood, 1.5f));

@@ -389,13 +389,24 @@ void Pictures(Sink& s) {
     if (k == 3)
       for (int i = 0; i < 3; ++i) DrawCoin(c, 620.0f + i * 110, 420, 40, pal::kGold, 0.1f * i);
     if (k == 1) DrawTree(c, 720, 500, 360, pal::kLeaf, 77);
-    const char* caption[3] = {"THE JOURNEY BEGINS", "THE FAIRIES NEED HELP", "HOME AT LAST"};
-    DrawTitle(c, caption[k - 1], 512, 620, 7, Col(90, 60, 120), Col(60, 40, 90), 0);
+    const std::string caption = CutsceneCaption(k);
+    DrawTitle(c, caption, 512, 620, CaptionCell(caption), Col(90, 60, 120), Col(60, 40, 90), 0);
     EmitJpeg(s, kWorld + "cutscene/" + std::to_string(k) + ".jpg", c);
   }
 }
 
 }  // namespace
+
+const char* CutsceneCaption(int k) {
+  static const char* const captions[3] = {"THE JOURNEY BEGINS", "THE FAIRIES NEED HELP", "HOME AT LAST"};
+  return k >= 1 && k <= 3 ? captions[k - 1] : "";
+}
+
+float CaptionCell(const std::string& text) {
+  float cell = 7;
+  while (cell > 3 && TitleWidth(text, cell) > kCaptionPanelInnerWidth) cell -= 0.5f;
+  return cell;
+}
 
 void BuildWorld(Sink& s) {
   Tiles(s);

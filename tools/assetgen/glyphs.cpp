@@ -7,7 +7,7 @@ namespace ag {
 namespace {
 
 // Each entry: accent row, seven body rows, descender row.
-const char* const kRows[kGlyphCount][9] = {
+const char* const kRows[kLabelGlyphCount][9] = {
     {"", "", "", "", "", "", "", "", ""},  // space
     {"", " ### ", "#   #", "#   #", "#####", "#   #", "#   #", "#   #", ""},
     {"", "#### ", "#   #", "#   #", "#### ", "#   #", "#   #", "#### ", ""},
@@ -94,11 +94,19 @@ const char* const kRows[kGlyphCount][9] = {
     {"", " ### ", "#   #", "    #", "  ###", "    #", "#   #", " ### ", ""},
     {"", "#  ### ", "# #   #", "# #   #", "### # #", "# #   #", "# #   #", "#  ### ", ""},
     {"", " ####", "#   #", "#   #", " ####", "  # #", " #  #", "#   #", ""},
+    // the lettering's own: > * [ ] ; ` backslash
+    {"", "#   ", " #  ", "  # ", "   #", "  # ", " #  ", "#   ", ""},
+    {"", "     ", "# # #", " ### ", "#####", " ### ", "# # #", "     ", ""},
+    {"", "###", "#  ", "#  ", "#  ", "#  ", "#  ", "###", ""},
+    {"", "###", "  #", "  #", "  #", "  #", "  #", "###", ""},
+    {"", "  ", "##", "##", "  ", "##", "##", " #", ""},
+    {"", "#  ", " # ", "  #", "   ", "   ", "   ", "   ", ""},
+    {"", "#    ", "#    ", " #   ", "  #  ", "   # ", "    #", "    #", ""},
 };
 
 std::vector<Glyph> BuildGlyphs() {
-  std::vector<Glyph> out(kGlyphCount);
-  for (int i = 0; i < kGlyphCount; ++i) {
+  std::vector<Glyph> out(kLabelGlyphCount);
+  for (int i = 0; i < kLabelGlyphCount; ++i) {
     Glyph& g = out[size_t(i)];
     for (int r = 0; r < 9; ++r) {
       std::string row = kRows[i][r];
@@ -121,7 +129,7 @@ bool Glyph::On(int x, int y) const {
 
 const Glyph& GlyphAt(int index) {
   static const std::vector<Glyph> glyphs = BuildGlyphs();
-  if (index < 0 || index >= kGlyphCount) index = 49;
+  if (index < 0 || index >= kLabelGlyphCount) index = 49;
   return glyphs[size_t(index)];
 }
 
@@ -132,8 +140,13 @@ int GlyphOf(char ch) {
   if (c >= '0' && c <= '9') return 27 + (c - '0');
   const std::string punct = "-!</.,:%$'+=?";
   auto p = punct.find(char(c));
-  return p == std::string::npos ? 49 : 37 + int(p);
+  if (p != std::string::npos) return 37 + int(p);
+  const std::string more = ">*[];`\\";
+  p = more.find(char(c));
+  return p == std::string::npos ? 49 : kGlyphCount + int(p);
 }
+
+bool HasLabelGlyph(char ch) { return ch == '?' || GlyphOf(ch) != 49; }
 
 int LabelWidth(const std::string& text, int scale) {
   int w = 0;
@@ -153,11 +166,15 @@ int DrawLabel(Canvas& c, const std::string& text, int x, int y, int scale, Rgba 
   return cx - x;
 }
 
+float TitleWidth(const std::string& text, float cell) {
+  float total = 0;
+  for (char ch : text) total += float(GlyphAt(GlyphOf(ch)).width + 1) * cell;
+  return text.empty() ? 0 : total - cell;
+}
+
 void DrawTitle(Canvas& c, const std::string& text, float cx, float cy, float cell, Rgba fill, Rgba shade,
                float outline) {
-  float total = 0;
-  for (char ch : text) total += (GlyphAt(GlyphOf(ch)).width + 1) * cell;
-  total -= cell;
+  const float total = TitleWidth(text, cell);
   float x = cx - total * 0.5f, top = cy - 3.5f * cell;
   // One shape per letter, so every letter gets one outline and one shade.
   for (char ch : text) {

@@ -41,7 +41,7 @@ const std::vector<ManifestEntry> kManifest = {
     {"draw/bulp.png", Pic, 1, 24, 24, 'R', "bubble, drawn scaled by its particle"},
     {"draw/drop.png", Pic, 1, 12, 24, 'R', "rain drop, drawn scaled"},
     {"draw/snow.png", Pic, 1, 24, 24, 'R', "snow flake, drawn scaled"},
-    {"draw/oxid.png", Pic, 1, 28, 150, 'R', "air meter at y 340: its tube spans y 340..410 where the fill rises"},
+    {"draw/oxid.png", Pic, 1, 64, 150, 'R', "air meter at y 340: its tube spans y 340..410 where the fill rises; its label plate spans x - 3 .. x + 32, y 288..312"},
     {"draw/oxid2.png", Pic, 1, 12, 2, 'R', "air fill, stretched to 12 x f; its bottom edge stays at y 409"},
     {"draw/help.jpg", Pic, 1, 1024, 768, 'R', "full design screen"},
     {"draw/photo.png", Pic, 1, 76, 72, 'R', "frame around a 68x63 cup cell; the one interlaced PNG"},
@@ -183,7 +183,7 @@ const std::vector<ManifestEntry> kManifest = {
     {"use/guards.png", Pic, 10, 144, 80, 'B', nullptr},
     {"use/gate.png", Pic, 10, 90, 90, 'B', nullptr},
     {"use/strelka.png", Pic, 13, 64, 64, 'B', nullptr},
-    {"use/table.png", Pic, 1, 100, 70, 'B', "sign board; text at y - 15, number at y + 10"},
+    {"use/table.png", Pic, 1, 150, 70, 'B', "sign board; text at y - 15, number at y + 10"},
     // --- sound ----------------------------------------------------------------
     {"sound/coin.ogg", Snd, 0, 0, 0, 0, nullptr},
     {"sound/coin 2.ogg", Snd, 0, 0, 0, 0, nullptr},
