@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "play/hero_controls.h"
 #include "play/items.h"
+#include "play/particles.h"
 #include "support/demo_fixture.h"
 
 namespace {
@@ -154,6 +155,21 @@ TEST_F(DemoItems, Level3GrottoIsUnderWaterAndItsBagFloatsUp) {
   EXPECT_NE(FirstOfKind(ItemKind::AirSource), nullptr);
   EXPECT_NE(FirstOfKind(ItemKind::Geyser), nullptr);
   EXPECT_NE(FirstOfKind(ItemKind::Blob), nullptr);
+}
+
+// The burrow door's hint speaks once: walking off its trigger and back does
+// not start a second bubble over the first.
+TEST_F(DemoItems, Level1DoorHintSpeaksOnce) {
+  StartDemoLevel(1);
+  StandAt(1560.0f);  // past the trigger, by the door
+  int32_t bubbles = 0;
+  for (float x : {1440.0f, 1560.0f, 1440.0f, 1560.0f, 1440.0f}) {  // on, off, on, ...
+    HeroX = x;
+    RunFrames(4);
+    bubbles = 0;
+    for (const auto& p : ParticleList) bubbles += p->tip == kParticleSpeechBubble ? 1 : 0;
+  }
+  EXPECT_EQ(bubbles, 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int32_t kRing = 25;
+constexpr int32_t kFloatingText = 45;
 constexpr int kVkEsc = 27;
 
 class DemoPassages : public testsupport::DemoItemsTest {
@@ -58,6 +59,7 @@ TEST_F(DemoPassages, Level1ExitTakesTheHeroToTheMapOnceTheFairiesAreFound) {
 }
 
 TEST_F(DemoPassages, Level2LockedDoorWantsTheGreyKey) {
+  OpenTestDisplay();  // 1024 x 768, so the camera keeps to the area's edges
   StartDemoLevel(2);
   StandAt(-180.0f);
   Press(KeyUse, 1);
@@ -72,6 +74,17 @@ TEST_F(DemoPassages, Level2LockedDoorWantsTheGreyKey) {
   StandAt(-180.0f);
   Press(KeyUse, 3);
   EXPECT_EQ(CurrentArea, 2) << "the first use breaks the lock";
+  // Its word rises from the hero by the area's right edge and stays on the
+  // screen (scale 0.75, spacing 12, each glyph half a scaled cell wide).
+  const PType* word = nullptr;
+  for (const auto& p : ParticleList)
+    if (p->tip == kFloatingText) word = p.get();
+  ASSERT_NE(word, nullptr);
+  const float n = static_cast<float>(word->text.size());
+  const float x = word->x - CameraX;
+  const float firstCentre = x - n * 6.0f + 12.0f, lastCentre = x + n * 6.0f, half = 12.0f;
+  EXPECT_GE(firstCentre - half, 0.0f) << word->text;
+  EXPECT_LE(lastCentre + half, static_cast<float>(pf::DisplayWidth())) << word->text;
   Press(KeyUse, 200);
   EXPECT_EQ(CurrentArea, 3) << "the next takes him to the Deep Cellar";
   EXPECT_EQ(HeroDoor, 0);
