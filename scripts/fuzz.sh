@@ -73,6 +73,16 @@ for s in "/usr/lib/llvm$SUFFIX/bin/llvm-symbolizer" "$(command -v llvm-symbolize
   if [ -n "$s" ] && [ -x "$s" ]; then export ASAN_SYMBOLIZER_PATH=$s; break; fi
 done
 mkdir -p "$BUILD_DIR/findings"
+# Every statement and condition word of the script tables, the operators and
+# the numbers at the edges of the ranges: the script targets' dictionary.
+DICT=$ROOT/$BUILD_DIR/script_words.dict
+{
+  grep -ohE '^\s*\{"[^"]+", ' src/script/*.cpp | sed -E 's/^\s*\{"([^"]+)".*/"\1 "/' | sort -u
+  for w in '= ' '+ ' '- ' '* ' '/ ' '< ' '> ' '<> ' 'end if' '2147483647' '-2147483648' '1e30' '-1e30' \
+           '1000' '-1' '0.5' 'hero ' 'enem ' 'subj ' 'use ' 'wall ' 'l-1 ' 'g-1 '; do
+    printf '"%s"\n' "$w"
+  done
+} >"$DICT"
 # One target: its seeds gathered, then libFuzzer in a fresh working folder.
 run_target() {
   local t=$1 bin=$BUILD_DIR/tests/fuzz/fuzz_$1
@@ -86,13 +96,17 @@ run_target() {
   # Sounds decode slowly: their inputs are kept to the first pages.
   local maxlen=65536
   [ "$t" = ogg ] && maxlen=6000
-  local limit=(-runs="$RUNS")
+  local limit=(-runs="$RUNS") dict=()
+  case "$t" in script_*) dict=(-dict="$DICT") ;; esac
+  # A run of the frames target plays a level for a few hundred frames: a
+  # tenth of the runs of the others takes about as long.
+  [ "$t" = script_frames ] && [ -z "$SECONDS_EACH" ] && limit=(-runs=$((RUNS / 10 > 0 ? RUNS / 10 : 1)))
   [ -n "$SECONDS_EACH" ] && limit=(-max_total_time="$SECONDS_EACH")
   local inputs=("$ROOT/$corpus" "$ROOT/$seeds") d
   for d in "$regressions" "tests/fuzz/seeds/$t"; do [ -d "$d" ] && inputs+=("$ROOT/$d"); done
   local work log=$BUILD_DIR/findings/$t.log status=0
   work=$(mktemp -d)
-  (cd "$work" && "$ROOT/$bin" "${limit[@]}" -seed=1 -timeout=20 -rss_limit_mb=3000 -max_len=$maxlen \
+  (cd "$work" && "$ROOT/$bin" "${limit[@]}" "${dict[@]}" -seed=1 -timeout=20 -rss_limit_mb=3000 -max_len=$maxlen \
      -artifact_prefix="$ROOT/$BUILD_DIR/findings/$t-" \
      "${inputs[@]}") >"$log" 2>&1 || status=$?
   rm -rf "$work"

@@ -5,6 +5,7 @@
 #include "frame/screens.h"
 #include "frame/sound.h"
 #include "platform/input.h"
+#include "platform/numbers.h"
 #include "play/bags.h"
 #include "play/enemies.h"
 #include "play/health.h"
@@ -107,7 +108,7 @@ void UpdateHero() {
       RUN(UpdateHeroAnimation);
       break;
     case kHeroFrozen:
-      HeroIce -= 1;
+      HeroIce = pf::AddSat(HeroIce, -1);
       if (HeroIce < 0) {
         HeroIce = 0;
         HeroState = kHeroNormal;

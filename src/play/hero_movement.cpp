@@ -25,7 +25,7 @@ int32_t HeroWallTest(float x, float y, int32_t canBreak) {
 }
 
 void Splash(int32_t bubbles, float depth, float spread) {
-  SpawnParticle(59, pf::ToInt(HeroX), Water - 16, 0, "");
+  SpawnParticle(59, pf::ToInt(HeroX), pf::AddSat(Water, -16), 0, "");
   for (int32_t i = 0; i < bubbles; ++i) {
     const int32_t bx = pf::ToInt(HeroX + pf::Rnd(-20.0f, 20.0f));
     const int32_t by = pf::ToInt(static_cast<float>(Water) + depth + pf::Rnd(-spread, spread));

@@ -40,9 +40,9 @@ void ApplyGravityAndAir() {
     Oxygen = 0;
     return;
   }
-  Oxygen += 1;
+  Oxygen = pf::AddSat(Oxygen, 1);
   if (Oxygen > MaxOxygen) {
-    Oxygen = MaxOxygen - 5;
+    Oxygen = pf::AddSat(MaxOxygen, -5);
     ChangeHeroHealth(pf::Rand(-1, 0), 0);
   }
   if (pf::Rand(-116, 116) > 114) {

@@ -72,7 +72,7 @@ void FlushHits() {
 
 int32_t UpdateVehicleControls() {
   if (Oxygen > MaxOxygen) {
-    Oxygen = MaxOxygen - 5;
+    Oxygen = pf::AddSat(MaxOxygen, -5);
     ChangeHeroHealth(pf::Rand(-1, 0), 0);
   }
   VehiclePushX *= 0.9f;

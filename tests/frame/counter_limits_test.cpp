@@ -1,16 +1,19 @@
 // Counters that a slot file or a level script puts at the int32 limits: the
 // game steps on without overflowing, the counter is held at its limit and the
-// clock's rules go on as before.
+// clock's rules go on as before. The sanitizer build reports any overflow.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "frame/game_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "play/hero_controls.h"
 #include "script/runners.h"
 #include "support/demo_fixture.h"
 #include "world/save_slots.h"
@@ -34,13 +37,23 @@ class CounterLimits : public testsupport::DemoGameTest {
     Statistics.fill(0);
     LoadSlot(1);
   }
+
+  // Adds a level script block whose lines run in every frame from now on,
+  // as a world's own block would.
+  static void EveryFrame(std::initializer_list<const char*> lines) {
+    auto block = std::make_shared<SCType>();
+    block->name[0] = "hostile";
+    size_t next = 1;
+    for (const char* line : lines) block->name[next++] = line;
+    ScriptList.Append(block);
+  }
 };
 
 TEST_F(CounterLimits, HostileValuesHoldAtTheirLimits) {
   struct Case {
     const char* what;
     std::function<void()> set;
-    std::function<void()> check;         // after 600 frames
+    std::function<void()> check = [] {};  // after 600 frames
     std::function<void()> early = [] {};  // after 30 frames
   };
   const Case cases[] = {
@@ -91,6 +104,35 @@ TEST_F(CounterLimits, HostileValuesHoldAtTheirLimits) {
        // The level restarts later with three lives, as after any last life.
        [] { EXPECT_EQ(Lives, 3); },
        [] { EXPECT_EQ(Lives, kMin); }},
+      {"a script freezing the hero for the smallest int of frames in every frame",
+       [] { EveryFrame({"hero-ice -2147483648"}); },
+       // Each frame's count is stepped once and ends the freeze.
+       [] { EXPECT_GE(HeroIce, kMin); }},
+      {"a script putting the water's level at the smallest int in every frame",
+       [] { EveryFrame({"water-level = -2147483648", "hero-sy = 3"}); },
+       [] { EXPECT_EQ(Water, kMin); }},
+      {"a script swinging the waves with the largest power in every frame",
+       [] { EveryFrame({"water-level = 900", "wave-power = 2147483647", "hero-sy = -3"}); },
+       [] { EXPECT_GE(Water, kMin); }},
+      {"a script filling the air to the largest int under water in every frame",
+       [] { EveryFrame({"water = 0", "water-level = 0", "oxid = 2147483647"}); },
+       // Out of air: the count drops back below the most the hero holds.
+       [] { EXPECT_LE(Oxygen, MaxOxygen); }},
+      {"a script setting the most air to the smallest int under water in every frame",
+       [] { EveryFrame({"water = 0", "water-level = 0", "max-oxid = -2147483648"}); },
+       // Out of air in every frame: the hero dies and the level starts again.
+       [] {},
+       [] { EXPECT_EQ(MaxOxygen, kMin); }},
+      {"a script setting the most air to the smallest int in a vehicle",
+       [] {
+         RunScriptLine("vehicle-on 1 1 500 800");
+         EveryFrame({"max-oxid = -2147483648"});
+       },
+       [] {},
+       [] {
+         EXPECT_EQ(HeroState, kHeroInVehicle);
+         EXPECT_EQ(MaxOxygen, kMin);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

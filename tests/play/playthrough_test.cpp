@@ -22,7 +22,10 @@
 // and look at the differences before committing them. Recording plays each
 // leg's route (play/<leg>.route beside the input, the steps a player takes:
 // see RouteStep) and writes the frames and keys it held as the leg's input.
-// VORLEN_TRACE_PLAY=1 prints every frame of the run.
+// VORLEN_TRACE_PLAY=1 prints every frame of the run. VORLEN_KEEP_LEG_SLOTS=DIR
+// saves the slot as each leg starts and copies the per-user folder to
+// DIR/<leg> (the leg's input name without ".txt"): a player folder to start
+// that stage by hand from (APPDATA=DIR/<leg>).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -497,6 +500,13 @@ TEST_F(PlayThrough, TheWholeWorldFromTheTitleToTheEnd) {
     const Leg& leg = kRoad[i];
     ASSERT_EQ(LevelNumber, leg.level) << "leg " << i + 1 << " (" << leg.input << ")";
     const fs::path route = (testsupport::DemoWorldSource() / "play" / leg.input).replace_extension(".route");
+    if (const char* keep = std::getenv("VORLEN_KEEP_LEG_SLOTS")) {
+      SaveSlot();
+      const fs::path to = fs::path(keep) / fs::path(leg.input).stem();
+      fs::remove_all(to);
+      fs::create_directories(to);
+      fs::copy(appData.path(), to, fs::copy_options::recursive);
+    }
     // Recording plays the route in place of the input it writes; the frames
     // and keys are the same, so a plain run afterwards plays the same game.
     const int frames = Recording() && fs::exists(route) ? RecordLeg(static_cast<int>(i), leg, route)
