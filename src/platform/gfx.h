@@ -58,6 +58,16 @@ void CloseDisplay();
 bool DisplayIsOpen();
 int DisplayWidth();
 int DisplayHeight();
+// Where the frame is shown: the window's size and the frame's rectangle in
+// it, in window pixels. The same as the display unless a full screen without
+// a mode of the display's size covers the desktop: then the frame is as large
+// as fits, keeping its shape, centred between bars. All 0 while no display is
+// open.
+struct FramePlacement {
+  int windowW = 0, windowH = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+FramePlacement ShownFrame();
 // Kept when no display is open and given to the window when one opens.
 void SetWindowTitle(std::string_view title);
 // The title the window shows (the one set, while no window is open).

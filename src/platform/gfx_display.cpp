@@ -15,6 +15,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
+#include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/picture_decode.h"
 #include "platform/text.h"
@@ -34,6 +35,14 @@ int gMaxTextureSide = 0;
 bool gOpen = false;
 int gWidth = 0;
 int gHeight = 0;
+// The window that shows the frame: the display's size, or the desktop's for
+// a full screen without a mode of the display's size.
+int gWindowW = 0;
+int gWindowH = 0;
+// Headless: the desktop, and whether it offers modes of the game's sizes.
+int gHeadlessDesktopW = 1024;
+int gHeadlessDesktopH = 768;
+bool gHeadlessGameModes = true;
 std::string gTitle;  // code page 1251
 detail::FramePacer gPacer;
 
@@ -120,9 +129,34 @@ SDL_Rect FrameRectIn(int ww, int wh) {
 
 // The frame's place in window coordinates (those of the pointer events).
 SDL_Rect FrameRectInWindow() {
-  int ww = gWidth, wh = gHeight;
+  int ww = gWindowW, wh = gWindowH;
   if (gWindow != nullptr) SDL_GetWindowSize(gWindow, &ww, &wh);
   return FrameRectIn(ww, wh);
+}
+
+// The desktop's size, where a full screen without a mode of its own size goes.
+bool DesktopSize(int& w, int& h) {
+  if (gHeadless) {
+    w = gHeadlessDesktopW;
+    h = gHeadlessDesktopH;
+    return true;
+  }
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return false;
+  w = desktop.w;
+  h = desktop.h;
+  return true;
+}
+
+// The window of a display of width x height. A full screen without a mode
+// of exactly that size covers the desktop, and the window is made that large
+// from the start: asking for full screen only marks the window, and without a
+// window manager (a bare X server) nothing would resize it, while the
+// renderer would take it for the desktop's size and draw beyond its edges.
+void ChooseWindowSize(int width, int height, bool fullScreen, bool exactMode) {
+  gWindowW = width;
+  gWindowH = height;
+  if (fullScreen && !exactMode) DesktopSize(gWindowW, gWindowH);
 }
 
 }  // namespace
@@ -174,9 +208,10 @@ int RendererMaxTextureSide() { return gMaxTextureSide; }
 
 bool DisplayModeExists(int width, int height, int depth) {
   if (gHeadless) {
-    const bool size = (width == 640 && height == 480) || (width == 800 && height == 600) ||
-                      (width == 1024 && height == 768);
-    return size && (depth == 0 || depth == 16 || depth == 32);
+    const bool gameSize = (width == 640 && height == 480) || (width == 800 && height == 600) ||
+                          (width == 1024 && height == 768);
+    const bool desktopSize = width == gHeadlessDesktopW && height == gHeadlessDesktopH;
+    return (desktopSize || (gHeadlessGameModes && gameSize)) && (depth == 0 || depth == 16 || depth == 32);
   }
   if (!gVideoStarted) return false;
   SDL_DisplayMode m;
@@ -190,6 +225,7 @@ bool OpenDisplay(int width, int height, bool fullScreen, int depth) {
   CloseDisplay();
   gPacer = detail::FramePacer{};
   if (gHeadless) {
+    ChooseWindowSize(width, height, fullScreen, fullScreen && DisplayModeExists(width, height, depth));
     gOpen = true;
     gWidth = width;
     gHeight = height;
@@ -200,12 +236,13 @@ bool OpenDisplay(int width, int height, bool fullScreen, int depth) {
   // Without a full-screen mode of exactly this size, the display fills the
   // desktop instead and the frame is shown scaled, with bars at the sides.
   const bool exactMode = fullScreen && FindMode(width, height, depth, mode);
+  ChooseWindowSize(width, height, fullScreen, exactMode);
 
   const std::string title = Cp1251ToUtf8(gTitle);
   // A full-screen window starts at the corner: without a window manager
   // nothing would move it there.
   const int at = fullScreen ? 0 : SDL_WINDOWPOS_CENTERED;
-  gWindow = SDL_CreateWindow(title.c_str(), at, at, width, height, SDL_WINDOW_HIDDEN);
+  gWindow = SDL_CreateWindow(title.c_str(), at, at, gWindowW, gWindowH, SDL_WINDOW_HIDDEN);
   bool ok = gWindow != nullptr;
   if (ok && exactMode) {
     ok = SDL_SetWindowDisplayMode(gWindow, &mode) == 0 && SDL_SetWindowFullscreen(gWindow, SDL_WINDOW_FULLSCREEN) == 0;
@@ -245,6 +282,21 @@ void CloseDisplay() {
   if (gWindow != nullptr || gRenderer != nullptr) DestroyDisplay();
   gOpen = false;
   gWidth = gHeight = 0;
+  gWindowW = gWindowH = 0;
+}
+
+FramePlacement ShownFrame() {
+  FramePlacement f;
+  if (!gOpen) return f;
+  f.windowW = gWindowW;
+  f.windowH = gWindowH;
+  if (gWindow != nullptr) SDL_GetWindowSize(gWindow, &f.windowW, &f.windowH);
+  const SDL_Rect r = FrameRectIn(f.windowW, f.windowH);
+  f.x = r.x;
+  f.y = r.y;
+  f.w = r.w;
+  f.h = r.h;
+  return f;
 }
 
 bool DisplayIsOpen() { return gOpen; }
@@ -300,6 +352,16 @@ void Present(bool paced) {
 }
 
 }  // namespace
+
+namespace headless {
+
+void SetDesktop(int width, int height, bool gameModes) {
+  gHeadlessDesktopW = width;
+  gHeadlessDesktopH = height;
+  gHeadlessGameModes = gameModes;
+}
+
+}  // namespace headless
 
 void Flip() { Present(true); }
 void FlipNow() { Present(false); }

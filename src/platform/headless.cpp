@@ -71,6 +71,7 @@ void ResetHeadlessVideo() {
   gLastPresented.clear();
   gPresents = 0;
   gFlipAdvance = kDefaultFlipAdvance;
+  headless::SetDesktop(1024, 768, true);
   ResetDrawingState();
   ResetPictureLoading();
 }

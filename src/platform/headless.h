@@ -67,6 +67,12 @@ void SetPollHook(std::function<void(int poll)> hook);
 // Whether the system pointer is shown (ShowPointer / HidePointer).
 bool PointerVisible();
 
+// The desktop of the headless display: its size, and whether it also offers
+// modes of the game's three sizes (640 x 480, 800 x 600, 1024 x 768). A full
+// screen of a size without a mode covers the desktop (ShownFrame). Reset
+// gives 1024 x 768 with the three modes.
+void SetDesktop(int width, int height, bool gameModes);
+
 // Each Flip advances the manual clock by this many ms (default 17; 0 = none).
 void SetFlipAdvance(int32_t ms);
 

@@ -43,6 +43,8 @@ int32_t PickupScore() { return pf::Rand(5, 25) * 100; }
 void AddTo(int32_t& counter, int32_t amount) { counter = pf::AddSat(counter, amount); }
 
 void MarkTaken(const IType& item) { MarkItemTaken(item.idx, item.idy, item.idtip, item.tip); }
+// Recorded in a side room as well.
+void RecordTaken(const IType& item) { RecordItemTaken(item.idx, item.idy, item.idtip, item.tip); }
 
 // A floating text made of `text` itself, rising at (x, y).
 void SpawnLiteralText(int32_t x, int32_t y, const std::string& text) {
@@ -139,7 +141,7 @@ void UpdateCup(IType& cup) {
   if (!HeroRectTouchesItem(cup)) return;
   if (int32_t* owned = ElementAt(Cups, cup.id)) *owned = 1;
   LastCup = cup.id;
-  MarkTaken(cup);  // in a side room too
+  RecordTaken(cup);
   SpawnPickupSparkles(cup, 45);
   UseList.Remove(&cup);
   SpawnFloatingText(4);
@@ -341,6 +343,6 @@ void UpdateSuperItem(IType& item, ItemPass& pass) {
     item.trig2 = 0;
   }
   if (taken == 0 && !fellOut) return;
-  if (sameLevel) MarkTaken(item);  // in a side room too
+  if (sameLevel) RecordTaken(item);
   UseList.Remove(&item);
 }

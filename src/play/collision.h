@@ -43,8 +43,10 @@ pf::Picture WallPicture(int32_t tip);
 
 // Tests `image` at (x, y) against WallList in list order and reports the
 // first wall that counts: 0 none, 1 solid, 2 a one-way platform or a
-// crumbling wall. `dy` is the mover's vertical speed: pass it untruncated,
-// since a one-way platform holds anything whose fall speed is above 0. With
+// crumbling wall. `dy` is the mover's vertical speed: a one-way platform
+// holds what falls at above 0. The hero, the vehicle and balls pass it
+// untruncated; enemies, subjects, shots and bags pass it truncated, so a fall
+// slower than 1 a frame (a shot flying nearly level) goes through. With
 // canBreak, a breakable wall touched while the hero has chi breaks (and still
 // reports). A touched crumbling wall starts to fall. Sets HitWallX/HitWallY.
 int32_t CollideWithWalls(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin,

@@ -159,13 +159,17 @@ int32_t ProbeItemFloor(int32_t trig, int32_t num, int32_t x, int32_t y) {
 }
 
 int32_t MarkItemTaken(int32_t idx, int32_t idy, int32_t idtip, int32_t tip) {
+  if (TvMode != 0 && idtip == tip) return 0;  // a side room keeps what was placed in it
+  return RecordItemTaken(idx, idy, idtip, tip);
+}
+
+int32_t RecordItemTaken(int32_t idx, int32_t idy, int32_t idtip, int32_t tip) {
   if (KeepRecords != 0) return 0;
   if (idtip == ItemKind::Shop) return 0;  // a shop records its own sale
   if (idtip != tip) {
     SetItemRecordState(idx, idy, idtip, 0, -1);  // the container stays empty
     return 0;
   }
-  if (TvMode != 0) return 0;
   for (const std::shared_ptr<RIType>& r : UseRecordList) {
     if (r->tip == idtip && r->x == idx && r->y == idy) {
       UseRecordList.Remove(r);

@@ -81,8 +81,12 @@ int32_t SpawnItem(int32_t kind, int32_t x, int32_t y, int32_t loadKind, int32_t 
 int32_t ProbeItemFloor(int32_t trig, int32_t num, int32_t x, int32_t y);
 // Records that the item made from record (idx, idy, idtip) was taken, as the
 // item of kind tip: the record goes, or an emptied container's record stays
-// empty. Nothing while the area keeps its records or in a side room.
+// empty. Nothing while the area keeps its records; in a side room only an
+// emptied container is recorded, the items placed there come back.
 int32_t MarkItemTaken(int32_t idx, int32_t idy, int32_t idtip, int32_t tip);
+// The same record change in a side room too: cups and world items are taken
+// for good wherever they lie, so their rewards cannot be taken again.
+int32_t RecordItemTaken(int32_t idx, int32_t idy, int32_t idtip, int32_t tip);
 // The first record of kind tip at (x, y) gets trig2 := value and, unless hide
 // is -1, hide := hide.
 int32_t SetItemRecordState(int32_t x, int32_t y, int32_t tip, int32_t value, int32_t hide);

@@ -197,6 +197,20 @@ std::shared_ptr<PersType> CurrentWorldCounters() {
   return nullptr;
 }
 
+// The current world's record, when there is one, gives the counters that
+// StoreWorldProgress keeps in it. False when there is none.
+bool TakeCurrentWorldCounters() {
+  std::shared_ptr<PersType> p = CurrentWorldCounters();
+  if (!p) return false;
+  Lives = p->LIFE;
+  Treasure = p->TREASURE;
+  GreatFairies = p->GREAT;
+  StartLevel = p->LEVEL;
+  HeroHp = p->HEALTH;
+  CarriedBag = p->GET_BAGAGE;
+  return true;
+}
+
 }  // namespace
 
 int32_t WriteStringAsInts(pf::ByteWriter& out, const std::string& text) {
@@ -314,6 +328,10 @@ int32_t SelectSlot(int32_t slot) {
   ClearProgress();
 
   LoadSlot(slot);
+  // With a world loaded, the counters in play become the loaded slot's for
+  // that world, so this save (and any before play starts again) writes the
+  // record back as it was read instead of the reset values.
+  TakeCurrentWorldCounters();
   SaveSlot();
   return 0;
 }
@@ -338,15 +356,7 @@ int32_t StoreWorldProgress() {
 int32_t RestoreWorldProgress() {
   ResetProgress(1);
   LastWay = -1;  // arrived by a restored game
-  if (std::shared_ptr<PersType> p = CurrentWorldCounters()) {
-    Lives = p->LIFE;
-    Treasure = p->TREASURE;
-    GreatFairies = p->GREAT;
-    StartLevel = p->LEVEL;
-    LevelNumber = p->LEVEL;
-    HeroHp = p->HEALTH;
-    CarriedBag = p->GET_BAGAGE;
-  }
+  if (TakeCurrentWorldCounters()) LevelNumber = StartLevel;
   if (Lives < 1) {
     Lives = 3;
     Score = 0;

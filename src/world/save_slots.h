@@ -20,7 +20,9 @@ int32_t EnsureSaveFolder();
 
 // Makes slot 1..10 current (a number outside that range selects slot 1): its
 // name comes from its files or, for an empty slot, from the name entry; the
-// progress is reset, the slot loaded, and saved at once.
+// progress is reset, the slot loaded, and saved at once. With a world loaded,
+// its record in the slot gives the counters (lives, treasure, health ...), so
+// the save keeps what the slot held.
 int32_t SelectSlot(int32_t slot);
 // Reads slot N's first good copy into the globals; nothing when none is good.
 int32_t LoadSlot(int32_t slot);

@@ -11,7 +11,9 @@
 #include "frame/screens.h"
 #include "frame/text_sets.h"
 #include "play/items.h"
+#include "play/zones.h"
 #include "support/item_fixture.h"
+#include "world/area.h"
 #include "world/level_file.h"
 #include "world/world_map.h"
 
@@ -120,8 +122,8 @@ TEST_F(Collectables, EachKindCountsSoundsAndRecordsAsItShould) {
           EXPECT_EQ(text->text, "t" + std::to_string(line));
         }
       }
-      // A cup counts in a side room too, but nothing is removed there.
-      EXPECT_EQ(InRecords(record), tv == 1) << "the record goes only outside side rooms";
+      // A side room keeps its records, but a cup taken there is recorded.
+      EXPECT_EQ(InRecords(record), tv == 1 && !c.countsInTv);
     }
   }
   TvMode = 0;
@@ -180,15 +182,53 @@ TEST_F(Collectables, AGoldBagOfNoAmountGivesOne) {
   EXPECT_EQ(LastText()->text, "+1 t10");
 }
 
-TEST_F(Collectables, ACupIsOwnedEvenInASideRoom) {
-  TvMode = 1;
-  auto record = AddRecord(ItemKind::Cup, 500, 500, 7);
-  AddItem(ItemKind::Cup, 500.0f, 500.0f, 7);
-  Pass();
+// A cup and a world item taken in a side room are not there on the next
+// visit: the cup screen does not come again and the item's script (its
+// reward) does not run again. A coin of the room comes back.
+TEST_F(Collectables, ACupAndAWorldItemTakenInASideRoomStayTaken) {
+  WriteItemScript(1, "score + 1\n!\n");
+  AddArea(1, 0, 1024);
+  AddArea(3, -2298, 1124);
+  AddZone(ZoneKind::RoomEntry, -1900, 500, 7, 3);
+  AddRecord(ItemKind::TvEntrance, 500, 500, 7, 1);
+  AddRecord(ItemKind::SuperItem, -1900, 500, 1, 3);
+  AddRecord(ItemKind::Cup, -1900, 500, 7, 3);
+  AddRecord(ItemKind::Coin, -1900, 500, 0, 3);
+  EnterArea();
+  // Enters through the entrance and takes what lies there; the kinds that
+  // were back in the room, a bit each: 1 world item, 2 cup, 4 coin.
+  const auto visitSideRoom = [&] {
+    ScreenName = "game";
+    Pass(true);
+    EXPECT_EQ(TvMode, 1);
+    EXPECT_EQ(CurrentArea, 3);
+    const int there = (FirstOfKind(ItemKind::SuperItem) ? 1 : 0) +
+                      (FirstOfKind(ItemKind::Cup) ? 2 : 0) + (FirstOfKind(ItemKind::Coin) ? 4 : 0);
+    Pass();
+    return there;
+  };
+  const auto leaveSideRoom = [&] {
+    TvMode = 0;
+    HeroX = static_cast<float>(TvReturnX);
+    HeroY = static_cast<float>(TvReturnY);
+    EnterArea();
+  };
+
+  EXPECT_EQ(visitSideRoom(), 7);
   EXPECT_EQ(Cups[7], 1);
   EXPECT_EQ(LastCup, 7);
-  EXPECT_TRUE(InRecords(record)) << "a side room removes no record";
   EXPECT_EQ(ScreenName, "wind");
+  EXPECT_EQ(Score, 1) << "the world item's script ran; the coin counts nothing here";
+  EXPECT_EQ(UseRecordList.Count(), 2u) << "the entrance and the room's coin";
+  leaveSideRoom();
+
+  Cups[7] = 0;
+  LastCup = 0;
+  EXPECT_EQ(visitSideRoom(), 4) << "only the coin is back";
+  EXPECT_EQ(ScreenName, "game") << "no cup screen again";
+  EXPECT_EQ(Cups[7], 0);
+  EXPECT_EQ(LastCup, 0);
+  EXPECT_EQ(Score, 1) << "the script did not run again";
 }
 
 TEST_F(Collectables, ACupOutsideTheTableWritesNothing) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/builtin_images.h"
+#include "frame/display.h"
 #include "frame/game_state.h"
 #include "frame/screens.h"
 #include "frame/sound.h"
@@ -276,6 +277,57 @@ TEST_F(OptionsScreen, FullScreenAndResolutionReopenTheDisplay) {
   ResolutionIndex = -3;
   FrameAfterKey(kEnter);
   EXPECT_EQ(ResolutionIndex, -2);
+}
+
+// A full-screen size that the desktop has no mode for, chosen on the options
+// screen, covers the desktop with the frame scaled to fit between bars; a
+// size with a mode, and a window, show the frame as it is.
+TEST_F(OptionsScreen, AFullScreenSizeWithoutAModeIsShownScaledOnTheDesktop) {
+  struct Shown {
+    int32_t index;   // ResolutionIndex after the step
+    int x, y, w, h;  // the frame in the window
+  };
+  const struct {
+    const char* desktop;
+    int width, height;
+    bool gameModes;
+    std::vector<Shown> steps;  // 640 x 480, 800 x 600, 1024 x 768
+  } cases[] = {
+      {"1024 x 768 alone", 1024, 768, false,
+       {{0, 0, 0, 1024, 768}, {1, 0, 0, 1024, 768}, {2, 0, 0, 1024, 768}}},
+      {"1280 x 1024 alone", 1280, 1024, false,
+       {{0, 0, 32, 1280, 960}, {1, 0, 32, 1280, 960}, {2, 0, 32, 1280, 960}}},
+      {"1920 x 1080 alone", 1920, 1080, false,
+       {{0, 240, 0, 1440, 1080}, {1, 240, 0, 1440, 1080}, {2, 240, 0, 1440, 1080}}},
+      {"1280 x 1024 with the game's modes", 1280, 1024, true,
+       {{0, 0, 0, 640, 480}, {1, 0, 0, 800, 600}, {2, 0, 0, 1024, 768}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    hl::SetDesktop(c.width, c.height, c.gameModes);
+    FullScreen = 1;
+    ResolutionIndex = 2;
+    OpenGraphics();  // as at start-up
+    for (const Shown& s : c.steps) {
+      MenuCursor = 4;
+      FrameAfterKey(kEnter);
+      ASSERT_EQ(ResolutionIndex, s.index);
+      const pf::FramePlacement f = pf::ShownFrame();
+      const bool exact = s.w == pf::DisplayWidth();
+      EXPECT_EQ(f.windowW, exact ? s.w : c.width) << s.index;
+      EXPECT_EQ(f.windowH, exact ? s.h : c.height) << s.index;
+      EXPECT_EQ(std::vector<int>({f.x, f.y, f.w, f.h}), std::vector<int>({s.x, s.y, s.w, s.h}))
+          << s.index;
+    }
+    // Back to a window: the frame as it is, whatever the desktop.
+    ResolutionIndex = 0;
+    MenuCursor = 3;
+    FrameAfterKey(kEnter);
+    ASSERT_EQ(FullScreen, 0);
+    const pf::FramePlacement f = pf::ShownFrame();
+    EXPECT_EQ(std::vector<int>({f.windowW, f.windowH, f.x, f.y, f.w, f.h}),
+              std::vector<int>({640, 480, 0, 0, 640, 480}));
+  }
 }
 
 TEST_F(OptionsScreen, OwnPointerOptionShowsOrHidesTheSystemPointer) {

@@ -390,6 +390,69 @@ TEST_F(SaveSlots, SelectingResetsTheProgressAndLoadsTheSlot) {
   EXPECT_EQ(PersList.First()->LIFE, 1);
 }
 
+// Choosing a profile while a world is loaded (from the profiles screen after
+// play) keeps that world's counters in the slot: in the file, through later
+// saves before play starts, and at the next play start.
+TEST_F(SaveSlots, SelectingWithAWorldLoadedKeepsTheSlotsWorldCounters) {
+  struct Case {
+    const char* what;
+    int32_t livesInPlay, treasureInPlay;  // the counters in memory before choosing
+  };
+  const Case cases[] = {
+      {"the profile in use", 5, 12},
+      {"another profile's counters in play", 1, 0},
+  };
+  for (const Case& c : cases) {
+    ResetState();
+    SaveEnabled = 1;
+    WorldTable[0] = {"demo", "main"};
+    WorldTable[1] = {"other", "second"};
+    // Slot 6 holds 5 lives and 12 coins in "main", and a later record of
+    // another world (whose level the load leaves in StartLevel).
+    PlayerName = "Ann";
+    CurrentWorld = 0;
+    Lives = 5;
+    Treasure = 12;
+    GreatFairies = 2;
+    StartLevel = 4;
+    HeroHp = 40;
+    CarriedBag = 3;
+    SaveInto(6);
+    CurrentWorld = 1;
+    StartLevel = 9;
+    SaveInto(6);
+
+    CurrentWorld = 0;
+    Lives = c.livesInPlay;
+    Treasure = c.treasureInPlay;
+    StartLevel = 2;
+    SelectSlot(6);
+    ASSERT_EQ(PlayerName, "Ann") << c.what;
+    SaveSlot();  // quitting from the title before playing
+
+    ResetState();
+    WorldTable[0] = {"demo", "main"};
+    CurrentWorld = 0;
+    LoadSlot(6);
+    ASSERT_EQ(PersList.Count(), 2u) << c.what;
+    const auto& main = PersList.First();
+    EXPECT_EQ(main->WORLD, "main") << c.what;
+    EXPECT_EQ(main->LIFE, 5) << c.what;
+    EXPECT_EQ(main->TREASURE, 12) << c.what;
+    EXPECT_EQ(main->GREAT, 2) << c.what;
+    EXPECT_EQ(main->LEVEL, 4) << c.what;
+    EXPECT_EQ(main->HEALTH, 40) << c.what;
+    EXPECT_EQ(main->GET_BAGAGE, 3) << c.what;
+    EXPECT_EQ(PersList.Last()->LEVEL, 9) << c.what;
+
+    RestoreWorldProgress();  // the next play start
+    EXPECT_EQ(Lives, 5) << c.what;
+    EXPECT_EQ(Treasure, 12) << c.what;
+    EXPECT_EQ(HeroHp, 40) << c.what;
+    EXPECT_EQ(LevelNumber, 4) << c.what;
+  }
+}
+
 TEST_F(SaveSlots, SlotNumberOutsideTheRangeSelectsSlotOne) {
   for (int32_t slot : {0, 11, -3}) {
     SelectSlot(slot);
