@@ -48,8 +48,8 @@ headless::DrawCall StateCall(headless::DrawKind kind, float x, float y, float w,
 }
 
 void RecordPictureCall(headless::DrawKind kind, const Picture& p, int frame, float x, float y, float w, float h) {
+  if (!headless::DrawRecording()) return;
   headless::DrawCall c = StateCall(kind, x, y, w, h);
-  c.source = p->source;
   c.picture = p;
   c.frame = frame;
   detail::RecordDraw(std::move(c));
@@ -210,7 +210,7 @@ void TilePicture(const Picture& p, float x, float y, int frame) {
 
 void DrawRect(float x, float y, float w, float h) {
   if (Headless()) {
-    detail::RecordDraw(StateCall(headless::DrawKind::Rect, x, y, w, h));
+    if (headless::DrawRecording()) detail::RecordDraw(StateCall(headless::DrawKind::Rect, x, y, w, h));
     return;
   }
   SDL_Renderer* r = detail::Renderer();
@@ -231,6 +231,7 @@ void DrawRect(float x, float y, float w, float h) {
 
 void DrawText(std::string_view text, float x, float y) {
   if (Headless()) {
+    if (!headless::DrawRecording()) return;
     headless::DrawCall c = StateCall(headless::DrawKind::Text, x, y, static_cast<float>(TextWidth(text)),
                                      static_cast<float>(TextHeight()));
     c.text = std::string(text);
