@@ -63,11 +63,13 @@ int RendererMaxTextureSide();  // 0: no limit
 
 // How the display's renderer is chosen. AsAsked: the player named one in
 // SDL_RENDER_DRIVER. Software: SDL's software renderer with the window's
-// pixels shown directly, when the accelerated renderer failed or draws on a
-// software rasteriser (glRenderer: its GL_RENDERER, "" when not OpenGL).
+// pixels shown directly, when the machine has no graphics device, or the
+// accelerated renderer failed, or OpenGL draws on a software rasteriser
+// (glRenderer: its GL_RENDERER, "" when there is no OpenGL).
 enum class RendererPath { Accelerated, Software, AsAsked };
 bool IsSoftwareRasterizer(std::string_view glRenderer);
-RendererPath ChooseRendererPath(std::string_view askedDriver, bool acceleratedOpened, std::string_view glRenderer);
+RendererPath ChooseRendererPath(std::string_view askedDriver, bool gpuDevice, bool acceleratedOpened,
+                                std::string_view glRenderer);
 // Makes the renderer for the window by that choice (tried once a run) and
 // prints a line naming it when the choice is made. Null when none opens.
 SDL_Renderer* CreateDisplayRenderer(SDL_Window* window);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/gfx_internal.h"
@@ -28,9 +29,10 @@ bool IsSoftwareRasterizer(std::string_view glRenderer) {
                      [&](std::string_view n) { return lower.find(n) != std::string::npos; });
 }
 
-RendererPath ChooseRendererPath(std::string_view askedDriver, bool acceleratedOpened, std::string_view glRenderer) {
+RendererPath ChooseRendererPath(std::string_view askedDriver, bool gpuDevice, bool acceleratedOpened,
+                                std::string_view glRenderer) {
   if (!askedDriver.empty()) return RendererPath::AsAsked;
-  if (!acceleratedOpened || IsSoftwareRasterizer(glRenderer)) return RendererPath::Software;
+  if (!gpuDevice || !acceleratedOpened || IsSoftwareRasterizer(glRenderer)) return RendererPath::Software;
   return RendererPath::Accelerated;
 }
 
@@ -41,17 +43,40 @@ namespace {
 bool gDecided = false;
 RendererPath gPath = RendererPath::Accelerated;
 
-// GL_RENDERER of the OpenGL context the renderer just made current; "" for a
-// renderer that does not draw through OpenGL.
-std::string GlRendererName(SDL_Renderer* r) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) != 0 || info.name == nullptr) return {};
-  if (std::string_view(info.name).substr(0, 6) != "opengl") return {};
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return {};
-  const GLubyte* name = getString(GL_RENDERER);
-  return name != nullptr ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+// GL_RENDERER of a bare OpenGL context on a hidden window of its own, with
+// whether one opened. A bare context is much cheaper to make than SDL's
+// OpenGL renderer (no shaders to compile), and the game's window never
+// becomes an OpenGL window when it is not to draw through OpenGL.
+std::string ProbeGlRenderer(bool& opened) {
+  opened = false;
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (probe == nullptr) return {};
+  std::string name;
+  SDL_GLContext context = SDL_GL_CreateContext(probe);
+  if (context != nullptr) {
+    opened = true;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (text != nullptr) name = reinterpret_cast<const char*>(text);
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);
+  return name;
+}
+
+// Whether the machine may have a graphics card. On Linux every hardware
+// OpenGL driver works through a device node (/dev/dri, or NVIDIA's own);
+// without one, OpenGL can only be a software rasteriser, and finding its name
+// would load it (tens of megabytes that stay mapped) for nothing.
+bool MayHaveGpu() {
+#ifdef __linux__
+  std::error_code e;
+  return std::filesystem::exists("/dev/dri", e) || std::filesystem::exists("/dev/nvidiactl", e) ||
+         std::filesystem::exists("/dev/nvidia0", e);
+#else
+  return true;
+#endif
 }
 
 const char* NameOf(SDL_Renderer* r) {
@@ -83,19 +108,31 @@ SDL_Renderer* CreateDisplayRenderer(SDL_Window* window) {
     return r;
   }
   if (gDecided && gPath == RendererPath::Software) return CreateSoftware(window);
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (gDecided && gPath == RendererPath::Accelerated && r != nullptr) return r;
-  const std::string gl = r != nullptr ? GlRendererName(r) : std::string();
-  const std::string accelerated = r != nullptr ? NameOf(r) : "none";
-  gPath = ChooseRendererPath(askedDriver, r != nullptr, gl);
+  if (gDecided) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (r != nullptr) return r;
+  }
+  const bool gpu = MayHaveGpu();
+  bool glOpened = false;
+  const std::string gl = gpu ? ProbeGlRenderer(glOpened) : std::string();
+  // A software rasteriser is known without making the accelerated renderer;
+  // otherwise it is tried (it may also draw through another interface than
+  // OpenGL), and its failure too gives the software renderer.
+  SDL_Renderer* r = nullptr;
+  gPath = ChooseRendererPath(askedDriver, gpu, true, gl);
+  if (gPath == RendererPath::Accelerated) {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    gPath = ChooseRendererPath(askedDriver, gpu, r != nullptr, gl);
+  }
   gDecided = true;
+  std::string found = "no graphics device";
+  if (gpu) found = glOpened ? "OpenGL on " + (gl.empty() ? std::string("an unnamed renderer") : gl) : "no OpenGL";
   if (gPath == RendererPath::Software) {
     if (r != nullptr) SDL_DestroyRenderer(r);
     r = CreateSoftware(window);
-    std::printf("vorlen: renderer %s, window pixels shown directly (accelerated: %s%s%s)\n", NameOf(r),
-                accelerated.c_str(), gl.empty() ? "" : " on ", gl.c_str());
+    std::printf("vorlen: renderer %s, the window's pixels shown directly (%s)\n", NameOf(r), found.c_str());
   } else {
-    std::printf("vorlen: renderer %s%s%s\n", accelerated.c_str(), gl.empty() ? "" : " on ", gl.c_str());
+    std::printf("vorlen: renderer %s (%s)\n", NameOf(r), found.c_str());
   }
   std::fflush(stdout);
   return r;
