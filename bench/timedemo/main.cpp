@@ -21,7 +21,7 @@
 // SDL_VIDEODRIVER=dummy and SDL_AUDIODRIVER=dummy unless set otherwise (the
 // offscreen video driver also works); the keys reach the game as SDL key
 // events. With --nodraw the headless backend runs the game frame alone: its
-// drawing calls are recorded, not drawn.
+// drawing calls go to a null sink that neither draws nor records them.
 //
 // The run fails (status 1) when the level cannot be loaded or when the game
 // left the level before the input ended: such figures would time something
@@ -226,7 +226,10 @@ int main(int argc, char** argv) {
   }
   pf::UseManualClock(true);
   pf::SetManualTime(100000);
-  if (!o.draw) pf::headless::SetFlipAdvance(0);  // the loop advances the clock itself
+  if (!o.draw) {
+    pf::headless::SetFlipAdvance(0);  // the loop advances the clock itself
+    pf::headless::SetDrawRecording(false);
+  }
   pf::SetGameFolder(o.gameFolder);
 
   int status = 0;

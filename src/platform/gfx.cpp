@@ -48,8 +48,8 @@ headless::DrawCall StateCall(headless::DrawKind kind, float x, float y, float w,
 }
 
 void RecordPictureCall(headless::DrawKind kind, const Picture& p, int frame, float x, float y, float w, float h) {
+  if (!headless::DrawRecording()) return;
   headless::DrawCall c = StateCall(kind, x, y, w, h);
-  c.source = p->source;
   c.picture = p;
   c.frame = frame;
   detail::RecordDraw(std::move(c));
@@ -60,6 +60,14 @@ Uint8 AlphaByte() {
   return static_cast<Uint8>(std::clamp(ToInt(gState.alpha * 255.0f + 0.5f), 0, 255));
 }
 
+// The angle the rotated-frame cache turns by: whole degrees, 0 to 359.
+int WholeDegrees(float rotation) {
+  const double d = std::fmod(std::round(static_cast<double>(rotation)), 360.0);
+  if (!std::isfinite(d)) return 0;
+  const int whole = static_cast<int>(d);
+  return whole < 0 ? whole + 360 : whole;
+}
+
 // Frame f of p drawn as a w x h rectangle (picture pixels) whose point
 // (hx, hy) lands on (x, y); scaled by (sx, sy) about that point (a negative
 // factor mirrors) and then turned clockwise by rotation degrees about it.
@@ -67,15 +75,8 @@ void DrawTextured(PictureData& p, int frame, float x, float y, float w, float h,
                   float sy, float rotation) {
   SDL_Renderer* r = detail::Renderer();
   if (r == nullptr) return;
-  SDL_Texture* texture = nullptr;
-  detail::PixelRect src;
-  if (!detail::FrameTexture(p, frame, gState.blend != kBlendSolid && gState.blend != kBlendAlpha, texture, src)) {
-    return;
-  }
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(gState.r), static_cast<Uint8>(gState.g),
-                         static_cast<Uint8>(gState.b));
-  SDL_SetTextureAlphaMod(texture, AlphaByte());
-  SDL_SetTextureBlendMode(texture, gState.blend == kBlendSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool maskCopy = gState.blend != kBlendSolid && gState.blend != kBlendAlpha;
+  const Uint8 alpha = AlphaByte();
 
   const float ax = std::fabs(sx);
   const float ay = std::fabs(sy);
@@ -88,9 +89,38 @@ void DrawTextured(PictureData& p, int frame, float x, float y, float w, float h,
   dst.w = w * ax;
   dst.h = h * ay;
   if (!(dst.w > 0 && dst.h > 0)) return;
-  const SDL_Rect s = {src.x, src.y, src.w, src.h};
   const int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0 && rotation == 0.0f) {
+
+  // SDL's software renderer would copy and turn the picture on every
+  // mirrored or rotated draw: there a mirrored draw takes the picture's
+  // mirrored texture, a rotated one the frame turned once and kept. Both
+  // turn by whole degrees, so that a turned frame comes again.
+  int mirror = 0;
+  if ((flip != 0 || rotation != 0.0f) && detail::SoftwareRendering() && detail::SpriteCachesOn()) {
+    const int degrees = WholeDegrees(rotation);
+    rotation = static_cast<float>(degrees);
+    if (degrees == 0) {
+      mirror = (flip & SDL_FLIP_HORIZONTAL ? detail::kMirrorX : 0) | (flip & SDL_FLIP_VERTICAL ? detail::kMirrorY : 0);
+    } else if (gState.blend != kBlendSolid || p.opaque) {
+      if (detail::DrawRotated(p, frame, maskCopy, flip, dst.x, dst.y, dst.w, dst.h, centre.x, centre.y, degrees,
+                              gState.r, gState.g, gState.b, alpha)) {
+        return;
+      }
+    }
+  }
+
+  SDL_Texture* texture = nullptr;
+  detail::PixelRect src;
+  if (!detail::FrameTexture(p, frame, maskCopy, mirror, texture, src)) return;
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(gState.r), static_cast<Uint8>(gState.g),
+                         static_cast<Uint8>(gState.b));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  // A picture without a transparent pixel drawn at full alpha is a plain copy.
+  const bool blend = gState.blend != kBlendSolid && !(p.opaque && alpha == 255);
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+
+  const SDL_Rect s = {src.x, src.y, src.w, src.h};
+  if (mirror != 0 || (flip == 0 && rotation == 0.0f)) {
     SDL_RenderCopyF(r, texture, &s, &dst);
   } else {
     SDL_RenderCopyExF(r, texture, &s, &dst, static_cast<double>(rotation), &centre,
@@ -210,7 +240,7 @@ void TilePicture(const Picture& p, float x, float y, int frame) {
 
 void DrawRect(float x, float y, float w, float h) {
   if (Headless()) {
-    detail::RecordDraw(StateCall(headless::DrawKind::Rect, x, y, w, h));
+    if (headless::DrawRecording()) detail::RecordDraw(StateCall(headless::DrawKind::Rect, x, y, w, h));
     return;
   }
   SDL_Renderer* r = detail::Renderer();
@@ -231,6 +261,7 @@ void DrawRect(float x, float y, float w, float h) {
 
 void DrawText(std::string_view text, float x, float y) {
   if (Headless()) {
+    if (!headless::DrawRecording()) return;
     headless::DrawCall c = StateCall(headless::DrawKind::Text, x, y, static_cast<float>(TextWidth(text)),
                                      static_cast<float>(TextHeight()));
     c.text = std::string(text);

@@ -181,6 +181,7 @@ void VideoShutdown() {
   if (gVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   gVideoStarted = false;
   gHeadless = true;
+  ForgetRendererChoice();
 }
 
 SDL_Window* Window() { return gWindow; }
@@ -203,6 +204,24 @@ void DisplayToWindow(int& x, int& y) {
 SDL_Renderer* Renderer() { return gRenderer; }
 uint32_t RendererGeneration() { return gGeneration; }
 int RendererMaxTextureSide() { return gMaxTextureSide; }
+
+uint32_t TargetPixelFormat() {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (gTarget != nullptr) SDL_QueryTexture(gTarget, &format, nullptr, nullptr, nullptr);
+  return format;
+}
+
+bool SoftwareRendering() {
+  static uint32_t known = 0;  // the generation the answer is for
+  static bool software = false;
+  if (known != gGeneration) {
+    SDL_RendererInfo info;
+    software = gRenderer != nullptr && SDL_GetRendererInfo(gRenderer, &info) == 0 && info.name != nullptr &&
+               std::string_view(info.name) == "software";
+    known = gGeneration;
+  }
+  return software;
+}
 
 }  // namespace detail
 
@@ -251,7 +270,7 @@ bool OpenDisplay(int width, int height, bool fullScreen, int depth) {
   }
   if (ok) {
     SDL_ShowWindow(gWindow);
-    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_TARGETTEXTURE);
+    gRenderer = detail::CreateDisplayRenderer(gWindow);
     ok = gRenderer != nullptr;
   }
   if (ok) {

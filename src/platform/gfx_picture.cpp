@@ -22,12 +22,23 @@ int Clamp255(int v) { return std::clamp(v, 0, 255); }
 
 void DestroyTextures(PictureData& p) {
   const bool live = p.textureGeneration == detail::RendererGeneration() && detail::Renderer() != nullptr;
-  for (auto& set : p.textures) {
-    if (live) {
-      for (SDL_Texture* t : set) SDL_DestroyTexture(t);
+  for (auto& copy : p.textures) {
+    for (auto& set : copy) {
+      if (live) {
+        for (SDL_Texture* t : set) {
+          if (t != nullptr) SDL_DestroyTexture(t);
+        }
+      }
+      set.clear();  // textures of a renderer already gone went with it
     }
-    set.clear();  // textures of a renderer already gone went with it
   }
+}
+
+bool EveryPixelOpaque(const std::vector<uint8_t>& rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4) {
+    if (rgba[i] != 255) return false;
+  }
+  return !rgba.empty();
 }
 
 // Makes the picture from decoded pixels; null when the frames do not fit.
@@ -59,7 +70,10 @@ Picture MakePicture(std::string_view source, detail::DecodedPicture&& decoded, i
     p->handleY = static_cast<float>(frameH) * 0.5f;
   }
   // Headless, only the size matters: the pixels are dropped.
-  if (CurrentBackend() != Backend::Headless) p->rgba = std::move(decoded.rgba);
+  if (CurrentBackend() != Backend::Headless) {
+    p->opaque = EveryPixelOpaque(decoded.rgba);
+    p->rgba = std::move(decoded.rgba);
+  }
   return p;
 }
 
@@ -86,25 +100,38 @@ Picture LoadFrames(std::string_view source, int frameW, int frameH, int frames, 
   return MakePicture(source, std::move(decoded), frameW, frameH, frames, flags);
 }
 
-// ARGB pixels of the rectangle, the alpha thresholded at 128 for the mask copy.
-std::vector<uint32_t> PackPixels(const PictureData& p, int x0, int y0, int w, int h, bool maskCopy) {
+// The pixels of the rectangle in a 32-bit format with red and blue swapped
+// (xBGR) or not (xRGB), the alpha thresholded at 128 for the mask copy, and
+// mirrored by the kMirror* bits.
+std::vector<uint32_t> PackPixels(const PictureData& p, int x0, int y0, int w, int h, bool maskCopy, int mirror = 0,
+                                 bool swapRedBlue = false) {
   std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+  const int rs = swapRedBlue ? 0 : 16;
+  const int bs = swapRedBlue ? 16 : 0;
   for (int y = 0; y < h; ++y) {
-    const uint8_t* src = p.rgba.data() + (static_cast<size_t>(y0 + y) * p.imageW + x0) * 4;
+    const int sy = (mirror & detail::kMirrorY) != 0 ? h - 1 - y : y;
+    const uint8_t* row = p.rgba.data() + (static_cast<size_t>(y0 + sy) * p.imageW + x0) * 4;
     uint32_t* dst = out.data() + static_cast<size_t>(y) * w;
-    for (int x = 0; x < w; ++x, src += 4) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* src = row + static_cast<size_t>((mirror & detail::kMirrorX) != 0 ? w - 1 - x : x) * 4;
       uint32_t a = src[3];
       if (maskCopy) a = a >= 128 ? 255 : 0;
-      dst[x] = a << 24 | static_cast<uint32_t>(src[0]) << 16 | static_cast<uint32_t>(src[1]) << 8 | src[2];
+      dst[x] = a << 24 | static_cast<uint32_t>(src[0]) << rs | static_cast<uint32_t>(src[1]) << 8 |
+               static_cast<uint32_t>(src[2]) << bs;
     }
   }
   return out;
 }
 
-SDL_Texture* MakeTexture(const PictureData& p, int x0, int y0, int w, int h, bool maskCopy) {
-  SDL_Texture* t = SDL_CreateTexture(detail::Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+// An opaque picture's texture takes the frame's own pixel format, so that its
+// draws are plain copies; others are ARGB.
+SDL_Texture* MakeTexture(const PictureData& p, int x0, int y0, int w, int h, bool maskCopy, int mirror) {
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (p.opaque) format = detail::TargetPixelFormat();
+  const bool swap = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+  SDL_Texture* t = SDL_CreateTexture(detail::Renderer(), format, SDL_TEXTUREACCESS_STATIC, w, h);
   if (t == nullptr) return nullptr;
-  const std::vector<uint32_t> pixels = PackPixels(p, x0, y0, w, h, maskCopy);
+  const std::vector<uint32_t> pixels = PackPixels(p, x0, y0, w, h, maskCopy, mirror, swap);
   if (SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) != 0) {
     SDL_DestroyTexture(t);
     return nullptr;
@@ -119,7 +146,10 @@ detail::PixelRect FrameRect(const PictureData& p, int frame) {
 
 }  // namespace
 
-PictureData::~PictureData() { DestroyTextures(*this); }
+PictureData::~PictureData() {
+  detail::ForgetRotated(*this);
+  DestroyTextures(*this);
+}
 
 namespace detail {
 
@@ -128,18 +158,20 @@ void ResetPictureLoading() {
   gAutoMidHandle = false;
 }
 
-bool FrameTexture(PictureData& p, int frame, bool maskCopy, SDL_Texture*& texture, PixelRect& source) {
+bool FrameTexture(PictureData& p, int frame, bool maskCopy, int mirror, SDL_Texture*& texture, PixelRect& source) {
   if (Renderer() == nullptr || frame < 0 || frame >= p.frames || p.rgba.empty()) return false;
   if (p.textureGeneration != RendererGeneration()) {
     DestroyTextures(p);
     p.textureGeneration = RendererGeneration();
   }
-  std::vector<SDL_Texture*>& set = p.textures[maskCopy ? 1 : 0];
+  if (p.opaque) maskCopy = false;  // thresholding changes nothing
+  mirror &= kMirrorX | kMirrorY;
+  std::vector<SDL_Texture*>& set = p.textures[maskCopy ? 1 : 0][mirror];
   const int limit = RendererMaxTextureSide();
   const bool whole = limit == 0 || (p.imageW <= limit && p.imageH <= limit);
   if (set.empty()) {
     if (whole) {
-      set.push_back(MakeTexture(p, 0, 0, p.imageW, p.imageH, maskCopy));
+      set.push_back(MakeTexture(p, 0, 0, p.imageW, p.imageH, maskCopy, mirror));
     } else {
       set.assign(static_cast<size_t>(p.frames), nullptr);  // made frame by frame
     }
@@ -147,14 +179,23 @@ bool FrameTexture(PictureData& p, int frame, bool maskCopy, SDL_Texture*& textur
   const PixelRect r = FrameRect(p, frame);
   if (whole) {
     texture = set[0];
+    // In the mirrored image the frame lies mirrored too.
     source = r;
+    if ((mirror & kMirrorX) != 0) source.x = p.imageW - r.x - r.w;
+    if ((mirror & kMirrorY) != 0) source.y = p.imageH - r.y - r.h;
   } else {
     SDL_Texture*& t = set[static_cast<size_t>(frame)];
-    if (t == nullptr && r.w <= limit && r.h <= limit) t = MakeTexture(p, r.x, r.y, r.w, r.h, maskCopy);
+    if (t == nullptr && r.w <= limit && r.h <= limit) t = MakeTexture(p, r.x, r.y, r.w, r.h, maskCopy, mirror);
     texture = t;
     source = {0, 0, r.w, r.h};
   }
   return texture != nullptr;
+}
+
+std::vector<uint32_t> FramePixels(const PictureData& p, int frame, bool maskCopy) {
+  if (frame < 0 || frame >= p.frames || p.rgba.empty()) return {};
+  const PixelRect r = FrameRect(p, frame);
+  return PackPixels(p, r.x, r.y, r.w, r.h, maskCopy);
 }
 
 }  // namespace detail

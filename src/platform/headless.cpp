@@ -15,6 +15,7 @@ std::vector<headless::DrawCall> gCurrent;
 std::vector<headless::DrawCall> gLastPresented;
 int gPresents = 0;
 int32_t gFlipAdvance = kDefaultFlipAdvance;
+bool gRecording = true;
 std::vector<std::string> gOpened;
 
 }  // namespace
@@ -24,6 +25,9 @@ namespace headless {
 const std::vector<DrawCall>& CurrentFrame() { return gCurrent; }
 const std::vector<DrawCall>& LastPresentedFrame() { return gLastPresented; }
 int PresentCount() { return gPresents; }
+
+void SetDrawRecording(bool on) { gRecording = on; }
+bool DrawRecording() { return gRecording; }
 
 void ClearRecording() {
   gCurrent.clear();
@@ -47,10 +51,13 @@ namespace detail {
 
 void RecordOpen(std::string gamePath) { gOpened.push_back(std::move(gamePath)); }
 
-void RecordDraw(headless::DrawCall call) { gCurrent.push_back(std::move(call)); }
+void RecordDraw(headless::DrawCall call) {
+  if (gRecording) gCurrent.push_back(std::move(call));
+}
 
 void RecordCls(int r, int g, int b) {
   gCurrent.clear();
+  if (!gRecording) return;
   headless::DrawCall c;
   c.kind = headless::DrawKind::Cls;
   c.r = r;
@@ -72,6 +79,7 @@ void ResetHeadlessVideo() {
   gPresents = 0;
   gFlipAdvance = kDefaultFlipAdvance;
   headless::SetDesktop(1024, 768, true);
+  gRecording = true;
   ResetDrawingState();
   ResetPictureLoading();
 }

@@ -16,8 +16,7 @@ enum class DrawKind { Picture, PictureRect, Tile, Rect, Text, Cls };
 
 struct DrawCall {
   DrawKind kind = DrawKind::Picture;
-  std::string source;  // the picture's source ("" for rects and text)
-  Picture picture;
+  Picture picture;  // null for rects and text
   int frame = 0;
   float x = 0, y = 0, w = 0, h = 0;
   float scaleX = 1, scaleY = 1, rotation = 0;
@@ -25,6 +24,9 @@ struct DrawCall {
   float alpha = 1;
   int blend = 1;
   std::string text;
+
+  // The picture's source ("" for rects, text and created pictures).
+  std::string Source() const { return PictureSource(picture); }
 };
 
 // Draw calls since the last Cls or Flip (the frame being built, a Cls call
@@ -36,6 +38,11 @@ const std::vector<DrawCall>& CurrentFrame();
 const std::vector<DrawCall>& LastPresentedFrame();
 int PresentCount();
 void ClearRecording();
+// Off: a null sink. Drawing calls go nowhere and nothing is recorded (Cls and
+// presents are still counted as presents); for timing the game frame alone.
+// On again at Reset.
+void SetDrawRecording(bool on);
+bool DrawRecording();
 
 // Scripted input. Polls (each Flip or PollEvents) are numbered from 0 after
 // Reset; PollCount() is the number of the next poll. A poll first calls the

@@ -2,11 +2,13 @@
 // video driver, read back from the display's frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/gfx.h"
+#include "platform/gfx_internal.h"
 #include "platform/system.h"
 #include "platform/input.h"
 #include "support/picture_writer.h"
@@ -376,6 +378,227 @@ TEST_F(GfxPixels, TitleSetBeforeOpeningIsAppliedOnOpen) {
   EXPECT_EQ(pf::WindowTitle(), "Vorlen");
   pf::SetWindowTitle("Other");
   EXPECT_EQ(pf::WindowTitle(), "Other");
+}
+
+
+// --- Mirrored and rotated sprites, opaque pictures ----------------------------
+
+// A picture with no two pixels alike: colours run across and down, alpha steps
+// through transparent, half and opaque, so a wrong turn, mirror or blend shows.
+TestImage Sprite(int w, int h) {
+  TestImage img(w, h);
+  const uint8_t alphas[] = {0, 90, 200, 255, 255};
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      img.At(x, y) = Rgba{static_cast<uint8_t>(40 + x * 9), static_cast<uint8_t>(30 + y * 13),
+                          static_cast<uint8_t>((x * 31 + y * 17) & 0xFF), alphas[(x + 2 * y) % 5]};
+    }
+  }
+  return img;
+}
+
+class SpriteCache : public GfxPixels {
+ protected:
+  void TearDown() override {
+    pf::detail::UseSpriteCaches(true);
+    pf::detail::SetRotatedCacheCap(cap_);
+    GfxPixels::TearDown();
+  }
+  // The display after drawing p once over a grey ground.
+  std::vector<uint32_t> DrawnOnce(const pf::Picture& p, float x, float y, int frame = 0) {
+    pf::SetClsColor(70, 70, 70);
+    pf::Cls();
+    pf::DrawPicture(p, x, y, frame);
+    return pf::ReadDisplayPixels();
+  }
+  // How many pixels differ from want by more than `slack` in a channel.
+  static int Differing(const std::vector<uint32_t>& got, const std::vector<uint32_t>& want, int slack) {
+    if (got.size() != want.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < got.size(); ++i) {
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int d = static_cast<int>((got[i] >> shift) & 0xFF) - static_cast<int>((want[i] >> shift) & 0xFF);
+        if (d < -slack || d > slack) {
+          ++n;
+          break;
+        }
+      }
+    }
+    return n;
+  }
+  static int Lit(const std::vector<uint32_t>& px, uint32_t ground) {
+    int n = 0;
+    for (uint32_t v : px) n += (v & 0xFFFFFFu) != ground ? 1 : 0;
+    return n;
+  }
+  const size_t cap_ = pf::detail::RotatedCacheCap();
+};
+
+// A turned frame drawn from the cache shows the pixels SDL's own rotation
+// draws at the whole-degree angle; the angle asked for is rounded to it.
+TEST_F(SpriteCache, RotatedDrawsMatchSdlsOwnRotationAtTheWholeDegree) {
+  struct Case {
+    float angle, whole;
+    float sx, sy;
+    int blend;
+    float alpha;
+    bool filtered;
+    int r, g, b;
+  };
+  const Case cases[] = {
+      {30.0f, 30.0f, 1.0f, 1.0f, pf::kBlendMask, 1.0f, false, 255, 255, 255},
+      {45.4f, 45.0f, 1.5f, 1.0f, pf::kBlendAlpha, 0.7f, false, 255, 200, 100},
+      {90.0f, 90.0f, -1.0f, 1.0f, pf::kBlendMask, 1.0f, false, 255, 255, 255},
+      {136.6f, 137.0f, 2.0f, -1.25f, pf::kBlendAlpha, 1.0f, true, 255, 255, 255},
+      {-20.0f, 340.0f, 1.0f, 1.0f, pf::kBlendAlpha, 0.5f, true, 90, 255, 160},
+      {200.0f, 200.0f, -0.75f, -1.0f, pf::kBlendMask, 1.0f, true, 255, 255, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "angle " << c.angle << " scale " << c.sx << "," << c.sy);
+    const pf::Picture p = Load(Sprite(21, 13), c.filtered ? pf::kPicFiltered : 0);
+    pf::SetPictureHandle(p, 7.5f, 4.0f);
+    pf::SetBlend(c.blend);
+    pf::SetAlpha(c.alpha);
+    pf::SetColor(c.r, c.g, c.b);
+    pf::SetScale(c.sx, c.sy);
+
+    pf::detail::UseSpriteCaches(false);
+    pf::SetRotation(c.whole);
+    const std::vector<uint32_t> sdl = DrawnOnce(p, 120.6f, 90.3f);
+    ASSERT_GT(Lit(sdl, 0x464646), 100);
+
+    pf::detail::UseSpriteCaches(true);
+    pf::SetRotation(c.angle);
+    const pf::detail::RotatedCacheStats before = pf::detail::RotatedCacheState();
+    EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 0), 0) << "first sight, drawn by SDL";
+    EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 1), 0) << "turned and kept";
+    EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 1), 0) << "from the cache";
+    const pf::detail::RotatedCacheStats after = pf::detail::RotatedCacheState();
+    EXPECT_EQ(after.firstSights - before.firstSights, 1u);
+    EXPECT_EQ(after.misses - before.misses, 1u);
+    EXPECT_EQ(after.hits - before.hits, 1u);
+  }
+}
+
+// Mirrored draws take the picture's mirrored texture, also for a frame of a
+// strip, with the pixels SDL's own flip gives.
+TEST_F(SpriteCache, MirroredDrawsMatchSdlsOwnFlip) {
+  TestImage strip = Sprite(30, 14);
+  const pf::Picture p = LoadStrip(strip, 10, 7, 6);
+  pf::SetPictureHandle(p, 3.0f, 2.0f);
+  const float scales[][2] = {{-1, 1}, {1, -1}, {-1, -1}, {-2, 1}};
+  for (const auto& sc : scales) {
+    for (const int blend : {pf::kBlendMask, pf::kBlendAlpha, pf::kBlendSolid}) {
+      SCOPED_TRACE(testing::Message() << "scale " << sc[0] << "," << sc[1] << " blend " << blend);
+      pf::SetBlend(blend);
+      pf::SetScale(sc[0], sc[1]);
+      pf::detail::UseSpriteCaches(false);
+      const std::vector<uint32_t> sdl = DrawnOnce(p, 50.0f, 40.0f, 5);
+      pf::detail::UseSpriteCaches(true);
+      const std::vector<uint32_t> mirrored = DrawnOnce(p, 50.0f, 40.0f, 5);
+      // Stretched, SDL blends the stretched copy with another blitter,
+      // which may round a channel the other way.
+      EXPECT_EQ(Differing(mirrored, sdl, std::fabs(sc[0] * sc[1]) == 1.0f ? 0 : 1), 0);
+      EXPECT_GT(Lit(mirrored, 0x464646), 20);
+    }
+  }
+  EXPECT_EQ(pf::detail::RotatedCacheState().entries, 0u);  // mirrors need no turned frames
+}
+
+// The least recently used turned frame goes first once the cap is reached;
+// a frame larger than the whole cap is drawn but not kept; a picture that
+// goes away takes its frames with it.
+TEST_F(SpriteCache, EvictsTheLeastRecentlyUsedWithinTheMemoryCap) {
+  const pf::Picture p = Load(TestImage(16, 16, Rgba{200, 40, 40, 255}));  // every turn 16 x 16 at right angles
+  pf::SetAutoMidHandle(true);
+  pf::MidHandlePicture(p);
+  auto draw = [&](float angle) {
+    pf::SetRotation(angle);
+    pf::DrawPicture(p, 100, 100);
+  };
+  auto state = [] { return pf::detail::RotatedCacheState(); };
+  const size_t frameBytes = 16 * 16 * 4;
+  pf::detail::SetRotatedCacheCap(2 * frameBytes + frameBytes / 2);  // room for two
+
+  draw(90);
+  EXPECT_EQ(state().entries, 0u) << "a first sight is not kept";
+  draw(90);
+  draw(180);
+  draw(180);
+  ASSERT_EQ(state().entries, 2u);
+  EXPECT_EQ(state().bytes, 2 * frameBytes);
+  draw(90);  // now 180 is the least recently used
+  const uint64_t hits = state().hits;
+  draw(270);
+  draw(270);  // kept: 180 makes room
+  EXPECT_EQ(state().entries, 2u);
+  EXPECT_LE(state().bytes, pf::detail::RotatedCacheCap());
+  draw(90);
+  EXPECT_EQ(state().hits, hits + 1) << "90 stayed";
+  const uint64_t misses = state().misses;
+  draw(180);
+  EXPECT_EQ(state().misses, misses + 1) << "180 was turned anew";
+
+  // Many angles never take more than the cap.
+  for (int a = 1; a < 60; ++a) {
+    draw(static_cast<float>(a));
+    draw(static_cast<float>(a));
+    ASSERT_LE(state().bytes, pf::detail::RotatedCacheCap()) << a;
+  }
+
+  // Larger than the cap: drawn, not kept.
+  pf::detail::SetRotatedCacheCap(frameBytes / 2);
+  EXPECT_EQ(state().entries, 0u);
+  pf::Cls();
+  draw(45);
+  draw(45);
+  EXPECT_EQ(state().entries, 0u);
+  Read();
+  EXPECT_EQ(At(100, 100), 0xC82828u);
+
+  pf::detail::SetRotatedCacheCap(cap_);
+  draw(10);
+  draw(10);
+  ASSERT_EQ(state().entries, 1u);
+  pf::Picture gone = Load(TestImage(8, 8, Rgba{0, 0, 255, 255}));
+  pf::SetRotation(33);
+  pf::DrawPicture(gone, 50, 50);
+  pf::DrawPicture(gone, 50, 50);
+  ASSERT_EQ(state().entries, 2u);
+  gone.reset();
+  EXPECT_EQ(state().entries, 1u);
+}
+
+// A picture without a transparent pixel is drawn as a plain copy in every
+// mode; at a lower alpha it still mixes. The mask colour makes a picture
+// transparent where it lies.
+TEST_F(SpriteCache, OpaquePicturesDrawAsPlainCopiesAndStillMixByAlpha) {
+  TestImage img(3, 2, Rgba{0, 200, 100, 255});
+  img.At(2, 1) = Rgba{0, 0, 0, 255};
+  const pf::Picture opaque = Load(img);
+  EXPECT_TRUE(opaque->opaque);
+  const pf::Picture masked = Load(img, pf::kPicMasked);
+  EXPECT_FALSE(masked->opaque);
+
+  for (const int blend : {pf::kBlendMask, pf::kBlendSolid, pf::kBlendAlpha}) {
+    SCOPED_TRACE(blend);
+    pf::SetClsColor(255, 0, 0);
+    pf::Cls();
+    pf::SetBlend(blend);
+    pf::DrawPicture(opaque, 10, 10);
+    pf::DrawPicture(masked, 20, 10);
+    Read();
+    EXPECT_EQ(At(10, 10), 0x00C864u);
+    EXPECT_EQ(At(12, 11), kBlack);
+    // Solid draws every pixel, the transparent ones too.
+    EXPECT_EQ(At(22, 11), blend == pf::kBlendSolid ? kBlack : kRed) << "the mask colour is transparent";
+  }
+  pf::Cls();
+  pf::SetAlpha(0.5f);
+  pf::DrawPicture(opaque, 10, 10);
+  Read();
+  EXPECT_NEAR(static_cast<int>(At(10, 10) >> 16), 128, 2);
+  EXPECT_NEAR(static_cast<int>((At(10, 10) >> 8) & 0xFF), 100, 2);
 }
 
 }  // namespace

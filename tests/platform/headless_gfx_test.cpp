@@ -134,6 +134,31 @@ TEST_F(HeadlessGfx, FlipPresentsCountsAndAdvancesTheManualClock) {
   EXPECT_EQ(pf::headless::PresentCount(), 4);
 }
 
+// The null sink: every drawing call goes nowhere, presents still count and
+// move the clock; Reset records again.
+TEST_F(HeadlessGfx, TheNullSinkRecordsNothingUntilReset) {
+  const pf::Picture p = pf::CreatePicture(4, 4);
+  pf::DrawRect(0, 0, 1, 1);
+  pf::headless::SetDrawRecording(false);
+  EXPECT_FALSE(pf::headless::DrawRecording());
+  pf::Cls();
+  pf::DrawPicture(p, 1, 1);
+  pf::DrawPictureRect(p, 1, 1, 8, 8);
+  pf::TilePicture(p, 0, 0);
+  pf::DrawRect(0, 0, 5, 5);
+  pf::DrawText("ab", 0, 0);
+  EXPECT_TRUE(pf::headless::CurrentFrame().empty());
+  pf::Flip();
+  EXPECT_EQ(pf::headless::PresentCount(), 1);
+  EXPECT_EQ(pf::MilliSecs(), 1017);
+  EXPECT_TRUE(pf::headless::LastPresentedFrame().empty());
+
+  pf::headless::Reset();
+  EXPECT_TRUE(pf::headless::DrawRecording());
+  pf::DrawPicture(p, 1, 1);
+  EXPECT_EQ(pf::headless::CurrentFrame().size(), 1u);
+}
+
 TEST_F(HeadlessGfx, ResetForgetsTheRecordingAndRestoresTheState) {
   pf::DrawRect(0, 0, 1, 1);
   pf::Flip();
@@ -209,7 +234,7 @@ TEST_F(HeadlessGfx, PicturesHaveTheirFileSizeButNoPixels) {
   EXPECT_TRUE(strip->rgba.empty());
   pf::DrawPicture(strip, 0, 0, 4);
   ASSERT_EQ(pf::headless::CurrentFrame().size(), 1u);
-  EXPECT_EQ(pf::headless::CurrentFrame()[0].source, path);
+  EXPECT_EQ(pf::headless::CurrentFrame()[0].Source(), path);
 
   const std::string damaged = WriteFile("bad.png", testsupport::WritePng(TestImage(30, 20)).substr(0, 40));
   EXPECT_FALSE(pf::LoadPicture(damaged));

@@ -45,7 +45,7 @@ std::vector<std::string> Lines(const std::string& text) {
 std::string DrawCallLines(const std::vector<hl::DrawCall>& calls, const PictureNames& names) {
   std::ostringstream out;
   for (const hl::DrawCall& c : calls) {
-    std::string source = c.source;
+    std::string source = c.Source();
     if (auto it = names.find(c.picture.get()); it != names.end()) source = it->second;
     if (c.kind == hl::DrawKind::Text) source = "\"" + c.text + "\"";
     if (source.empty()) source = "-";
