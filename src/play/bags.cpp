@@ -14,6 +14,7 @@
 #include "play/enemy_contact.h"
 #include "play/hero_controls.h"
 #include "play/particles.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ int32_t RevealHiddenThings() {
       stars(*wall);
       PlaySfx("discover", 0);
       WallList.Remove(wall);
+      NoteWallsChanged();
     }
   }
   return 0;

@@ -14,6 +14,7 @@
 #include "play/health.h"
 #include "play/hero_controls.h"
 #include "play/particles.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void UpdateFallingWalls() {
     if (!(w->fall > 0.05f)) continue;
     if (w->pro != kWallPassable && w->fall > 1.75f) w->pro = kWallPassable;
     w->y = w->y + w->fall;
+    NoteWallsChanged();
     if (w->fall < 15.0f) w->fall = w->fall * 1.04f;
     const pf::Picture* pic = ElementAt(ImageLib[1], w->tip);
     if (HeroState != kHeroHiding && w->fall >= 1.0f && w->y < HeroY && InvulnerableTime <= 0 && pic &&
@@ -165,6 +167,6 @@ void UpdateFallingWalls() {
                     "");
       ChangeHeroHealth(-5, 30);
     }
-    if (w->y > 1100.0f) WallList.Remove(w);
+    if (w->y > 1100.0f) WallList.Remove(w);  // noted with the move above
   }
 }

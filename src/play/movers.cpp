@@ -14,6 +14,7 @@
 #include "play/items.h"
 #include "play/particles.h"
 #include "play/zones.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void StepGroup(int32_t group, const ZType& z) {
     if (w->on_num != group) continue;
     w->x += dx;
     w->y += dy;
+    NoteWallsChanged();
     const pf::Picture picture = WallPicture(w->tip);
     if (!carried) carried = CarryHero(*w, picture, dx, dy);
     ShoveLooseThings(*w, picture);

@@ -1,0 +1,154 @@
+#include "play/wall_index.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "frame/game_state.h"
+
+namespace {
+
+// Walls are put in the cell of their centre. Tiles are 50 pixels wide, so a
+// box the size of the hero looks at two or three cells each way.
+constexpr int64_t kCellSize = 64;
+constexpr int64_t kMaxCells = int64_t{1} << 20;
+// Within this range positions and sizes stay exact in float, so a wall's box
+// lies within a pixel of its centre plus half its size; beyond it (level data
+// may put walls anywhere) a test visits every wall.
+constexpr int64_t kExactRange = int64_t{1} << 21;
+
+struct WallGrid {
+  bool built = false;
+  uint64_t builtAt = 0;  // WallChanges at the build
+  size_t listCount = 0;  // WallList.Count() at the build
+  std::vector<IndexedWall> walls;  // in WallList order
+  std::vector<const IndexedWall*> order;  // the same, for a test that visits all
+  bool visitAll = false;
+  int64_t originX = 0;
+  int64_t originY = 0;
+  int64_t cell = kCellSize;
+  int64_t columns = 0;
+  int64_t rows = 0;
+  int64_t widest = 0;   // the widest and the highest wall picture
+  int64_t highest = 0;
+  std::vector<uint32_t> cellStart;  // cell c holds items[cellStart[c] .. cellStart[c + 1])
+  std::vector<uint32_t> items;      // indices into walls, rising within a cell
+  std::vector<int64_t> cellOf;      // per wall
+  std::vector<const IndexedWall*> found;
+};
+
+WallGrid Grid;
+uint64_t WallChanges = 0;
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+bool Outside(int64_t v) { return v < -kExactRange || v > kExactRange; }
+
+void BuildGrid() {
+  WallGrid& g = Grid;
+  g.built = true;
+  g.builtAt = WallChanges;
+  g.listCount = WallList.Count();
+  g.walls.clear();
+  g.visitAll = false;
+  g.widest = g.highest = 0;
+  for (const std::shared_ptr<WType>& w : WallList) {
+    const pf::Picture* picture = ElementAt(ImageLib[1], w->tip);
+    if (picture == nullptr || !*picture) continue;  // touches nothing
+    IndexedWall entry;
+    entry.wall = w;
+    entry.width = pf::PictureWidth(*picture);
+    entry.height = pf::PictureHeight(*picture);
+    g.widest = std::max<int64_t>(g.widest, entry.width);
+    g.highest = std::max<int64_t>(g.highest, entry.height);
+    g.walls.push_back(std::move(entry));
+  }
+  g.order.clear();
+  for (const IndexedWall& w : g.walls) g.order.push_back(&w);
+  if (g.walls.empty()) {
+    g.columns = g.rows = 0;
+    return;
+  }
+
+  int64_t minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX, maxY = INT64_MIN;
+  for (const IndexedWall& w : g.walls) {
+    const int64_t x = pf::ToInt(w.wall->x);
+    const int64_t y = pf::ToInt(w.wall->y);
+    if (Outside(x) || Outside(y)) g.visitAll = true;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+  }
+  if (Outside(g.widest) || Outside(g.highest)) g.visitAll = true;
+  if (g.visitAll) return;
+
+  g.originX = minX;
+  g.originY = minY;
+  g.cell = kCellSize;
+  for (;;) {
+    g.columns = (maxX - minX) / g.cell + 1;
+    g.rows = (maxY - minY) / g.cell + 1;
+    if (g.columns * g.rows <= kMaxCells) break;
+    g.cell *= 2;
+  }
+  // A counting sort of the walls by cell keeps list order within each cell.
+  g.cellStart.assign(static_cast<size_t>(g.columns * g.rows + 1), 0);
+  g.cellOf.resize(g.walls.size());
+  for (size_t i = 0; i < g.walls.size(); ++i) {
+    const int64_t cx = (pf::ToInt(g.walls[i].wall->x) - g.originX) / g.cell;
+    const int64_t cy = (pf::ToInt(g.walls[i].wall->y) - g.originY) / g.cell;
+    g.cellOf[i] = cy * g.columns + cx;
+    ++g.cellStart[static_cast<size_t>(g.cellOf[i]) + 1];
+  }
+  for (size_t c = 1; c < g.cellStart.size(); ++c) g.cellStart[c] += g.cellStart[c - 1];
+  g.items.resize(g.walls.size());
+  std::vector<uint32_t> next(g.cellStart.begin(), g.cellStart.end() - 1);
+  for (size_t i = 0; i < g.walls.size(); ++i)
+    g.items[next[static_cast<size_t>(g.cellOf[i])]++] = static_cast<uint32_t>(i);
+}
+
+}  // namespace
+
+void NoteWallsChanged() { ++WallChanges; }
+
+TouchBox IndexedWallBox(const IndexedWall& w, int32_t margin) {
+  return BoxOfSize(w.width, w.height, pf::ToInt(w.wall->x), pf::ToInt(w.wall->y), margin);
+}
+
+std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin) {
+  WallGrid& g = Grid;
+  if (!g.built || g.builtAt != WallChanges || g.listCount != WallList.Count()) BuildGrid();
+  if (probe.empty || g.walls.empty()) return {};
+  if (g.visitAll || Outside(margin)) return g.order;
+
+  // A wall whose box touches the probe has its centre within half its box
+  // (and a pixel of truncation) of the probe's edges.
+  const int64_t m = std::abs(int64_t{margin});
+  const int64_t reachX = (g.widest + m) / 2 + 2;
+  const int64_t reachY = (g.highest + m) / 2 + 2;
+  const int64_t left = probe.left - reachX;
+  const int64_t right = probe.left + probe.width + reachX;
+  const int64_t top = probe.top - reachY;
+  const int64_t bottom = probe.top + probe.height + reachY;
+  if (right < left || bottom < top) return {};
+  const int64_t c0 = std::max<int64_t>(0, FloorDiv(left - g.originX, g.cell));
+  const int64_t c1 = std::min<int64_t>(g.columns - 1, FloorDiv(right - g.originX, g.cell));
+  const int64_t r0 = std::max<int64_t>(0, FloorDiv(top - g.originY, g.cell));
+  const int64_t r1 = std::min<int64_t>(g.rows - 1, FloorDiv(bottom - g.originY, g.cell));
+  g.found.clear();
+  if (c0 > c1 || r0 > r1) return {};
+  for (int64_t r = r0; r <= r1; ++r) {
+    const size_t rowStart = static_cast<size_t>(r * g.columns);
+    const uint32_t from = g.cellStart[rowStart + static_cast<size_t>(c0)];
+    const uint32_t to = g.cellStart[rowStart + static_cast<size_t>(c1) + 1];
+    // The cells of one row lie side by side in items.
+    for (uint32_t i = from; i < to; ++i) g.found.push_back(&g.walls[g.items[i]]);
+  }
+  // Walls of more than one cell: back into list order (the place in walls).
+  if (g.found.size() > 1 && (r1 > r0 || c1 > c0)) std::sort(g.found.begin(), g.found.end());
+  return g.found;
+}

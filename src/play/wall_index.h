@@ -1,0 +1,36 @@
+// A grid over the walls of the area, so that a wall test visits only the
+// walls that can touch its box, and in WallList order, so that the first wall
+// it finds is the one a walk of the whole list finds.
+//
+// The grid is built from WallList when a wall test first needs it after a
+// change. Code that adds or removes walls, moves them or gives them another
+// tile calls NoteWallsChanged; a change of the number of walls is seen
+// without it.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "frame/records.h"
+#include "play/collision.h"
+
+// WallList, a wall's position or a wall's tile (or the tile pictures) changed.
+void NoteWallsChanged();
+
+// A wall as the grid holds it: the wall and the size of its tile picture as
+// they were when the grid was built. A wall without a picture touches nothing
+// and is left out.
+struct IndexedWall {
+  std::shared_ptr<WType> wall;  // kept alive until the next build
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// The box of an indexed wall as BoxAt places its picture at the wall's
+// present position with `margin`.
+TouchBox IndexedWallBox(const IndexedWall& w, int32_t margin);
+
+// The walls whose picture, placed at the wall with `margin`, may touch
+// `probe` (a box made by BoxAt with the same margin), in WallList order. The
+// span stays valid until the next call or change.
+std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin);
