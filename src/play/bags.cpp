@@ -1,8 +1,10 @@
 #include "play/bags.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
@@ -207,6 +209,13 @@ int32_t RevealHiddenThings() {
                     pf::ToInt(wall.y + static_cast<float>(pf::Rand(-20, 20))), 0, "");
     }
   };
+  // Most areas have no hidden or secret wall: a look over the wall grid's
+  // copy of the list saves the walk.
+  const std::span<const IndexedWall> walls = IndexedWalls();
+  if (std::none_of(walls.begin(), walls.end(), [](const IndexedWall& w) {
+        return w.wall->hide == kHideHidden || w.wall->pro == kWallSecret;
+      }))
+    return 0;
   for (const std::shared_ptr<WType>& wall : WallList) {
     const bool hidden = wall->hide == kHideHidden;
     if (!hidden && wall->pro != kWallSecret) continue;

@@ -1,8 +1,10 @@
 #include "play/hero_movement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
@@ -147,6 +149,10 @@ void ClampHeroToArea() {
 }
 
 void UpdateFallingWalls() {
+  // Most frames no wall falls: a look over the wall grid's copy of the list
+  // saves the walk.
+  const std::span<const IndexedWall> walls = IndexedWalls();
+  if (std::none_of(walls.begin(), walls.end(), [](const IndexedWall& w) { return w.wall->fall > 0.05f; })) return;
   for (const std::shared_ptr<WType>& w : WallList) {
     if (!(w->fall > 0.05f)) continue;
     if (w->pro != kWallPassable && w->fall > 1.75f) w->pro = kWallPassable;

@@ -139,6 +139,11 @@ int32_t StartMoverGroup(int32_t group, int32_t n) {
 int32_t UpdateMovers() {
   ExitRideOn = 0;
   MoveOn.fill(0);
+  // Most frames every waypoint is idle: one look over the zones saves a walk
+  // per group.
+  bool running = false;
+  for (const auto& z : TriggerList) running = running || (z->tip == ZoneKind::Mover && z->on != 0);
+  if (!running) return 0;
   for (int32_t group = 0; group < kGroupCount; ++group) {
     int32_t count = 0;
     for (const auto& zp : TriggerList) {

@@ -21,8 +21,8 @@ struct WallGrid {
   bool built = false;
   uint64_t builtAt = 0;  // WallChanges at the build
   size_t listCount = 0;  // WallList.Count() at the build
-  std::vector<IndexedWall> walls;  // in WallList order
-  std::vector<const IndexedWall*> order;  // the same, for a test that visits all
+  std::vector<IndexedWall> walls;  // every wall, in WallList order
+  std::vector<const IndexedWall*> order;  // those with a picture, in the same order
   bool visitAll = false;
   int64_t originX = 0;
   int64_t originY = 0;
@@ -32,7 +32,7 @@ struct WallGrid {
   int64_t widest = 0;   // the widest and the highest wall picture
   int64_t highest = 0;
   std::vector<uint32_t> cellStart;  // cell c holds items[cellStart[c] .. cellStart[c + 1])
-  std::vector<uint32_t> items;      // indices into walls, rising within a cell
+  std::vector<uint32_t> items;      // indices into order, rising within a cell
   std::vector<int64_t> cellOf;      // per wall
   std::vector<const IndexedWall*> found;
 };
@@ -56,25 +56,28 @@ void BuildGrid() {
   g.visitAll = false;
   g.widest = g.highest = 0;
   for (const std::shared_ptr<WType>& w : WallList) {
-    const pf::Picture* picture = ElementAt(ImageLib[1], w->tip);
-    if (picture == nullptr || !*picture) continue;  // touches nothing
     IndexedWall entry;
     entry.wall = w;
-    entry.width = pf::PictureWidth(*picture);
-    entry.height = pf::PictureHeight(*picture);
-    g.widest = std::max<int64_t>(g.widest, entry.width);
-    g.highest = std::max<int64_t>(g.highest, entry.height);
+    const pf::Picture* picture = ElementAt(ImageLib[1], w->tip);
+    entry.hasPicture = picture != nullptr && *picture;
+    if (entry.hasPicture) {
+      entry.width = pf::PictureWidth(*picture);
+      entry.height = pf::PictureHeight(*picture);
+      g.widest = std::max<int64_t>(g.widest, entry.width);
+      g.highest = std::max<int64_t>(g.highest, entry.height);
+    }
     g.walls.push_back(std::move(entry));
   }
+  // Walls without a picture touch nothing: no wall test visits them.
   g.order.clear();
-  for (const IndexedWall& w : g.walls) g.order.push_back(&w);
-  if (g.walls.empty()) {
-    g.columns = g.rows = 0;
-    return;
-  }
+  for (const IndexedWall& w : g.walls)
+    if (w.hasPicture) g.order.push_back(&w);
+  g.columns = g.rows = 0;
+  if (g.order.empty()) return;
 
   int64_t minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX, maxY = INT64_MIN;
-  for (const IndexedWall& w : g.walls) {
+  for (const IndexedWall* p : g.order) {
+    const IndexedWall& w = *p;
     const int64_t x = pf::ToInt(w.wall->x);
     const int64_t y = pf::ToInt(w.wall->y);
     if (Outside(x) || Outside(y)) g.visitAll = true;
@@ -97,17 +100,17 @@ void BuildGrid() {
   }
   // A counting sort of the walls by cell keeps list order within each cell.
   g.cellStart.assign(static_cast<size_t>(g.columns * g.rows + 1), 0);
-  g.cellOf.resize(g.walls.size());
-  for (size_t i = 0; i < g.walls.size(); ++i) {
-    const int64_t cx = (pf::ToInt(g.walls[i].wall->x) - g.originX) / g.cell;
-    const int64_t cy = (pf::ToInt(g.walls[i].wall->y) - g.originY) / g.cell;
+  g.cellOf.resize(g.order.size());
+  for (size_t i = 0; i < g.order.size(); ++i) {
+    const int64_t cx = (pf::ToInt(g.order[i]->wall->x) - g.originX) / g.cell;
+    const int64_t cy = (pf::ToInt(g.order[i]->wall->y) - g.originY) / g.cell;
     g.cellOf[i] = cy * g.columns + cx;
     ++g.cellStart[static_cast<size_t>(g.cellOf[i]) + 1];
   }
   for (size_t c = 1; c < g.cellStart.size(); ++c) g.cellStart[c] += g.cellStart[c - 1];
-  g.items.resize(g.walls.size());
+  g.items.resize(g.order.size());
   std::vector<uint32_t> next(g.cellStart.begin(), g.cellStart.end() - 1);
-  for (size_t i = 0; i < g.walls.size(); ++i)
+  for (size_t i = 0; i < g.order.size(); ++i)
     g.items[next[static_cast<size_t>(g.cellOf[i])]++] = static_cast<uint32_t>(i);
 }
 
@@ -119,10 +122,21 @@ TouchBox IndexedWallBox(const IndexedWall& w, int32_t margin) {
   return BoxOfSize(w.width, w.height, pf::ToInt(w.wall->x), pf::ToInt(w.wall->y), margin);
 }
 
-std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin) {
+namespace {
+
+WallGrid& CurrentGrid() {
   WallGrid& g = Grid;
   if (!g.built || g.builtAt != WallChanges || g.listCount != WallList.Count()) BuildGrid();
-  if (probe.empty || g.walls.empty()) return {};
+  return g;
+}
+
+}  // namespace
+
+std::span<const IndexedWall> IndexedWalls() { return CurrentGrid().walls; }
+
+std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin) {
+  WallGrid& g = CurrentGrid();
+  if (probe.empty || g.order.empty()) return {};
   if (g.visitAll || Outside(margin)) return g.order;
 
   // A wall whose box touches the probe has its centre within half its box
@@ -146,9 +160,9 @@ std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t mar
     const uint32_t from = g.cellStart[rowStart + static_cast<size_t>(c0)];
     const uint32_t to = g.cellStart[rowStart + static_cast<size_t>(c1) + 1];
     // The cells of one row lie side by side in items.
-    for (uint32_t i = from; i < to; ++i) g.found.push_back(&g.walls[g.items[i]]);
+    for (uint32_t i = from; i < to; ++i) g.found.push_back(g.order[g.items[i]]);
   }
-  // Walls of more than one cell: back into list order (the place in walls).
+  // Walls of more than one cell: back into list order (their place in walls).
   if (g.found.size() > 1 && (r1 > r0 || c1 > c0)) std::sort(g.found.begin(), g.found.end());
   return g.found;
 }

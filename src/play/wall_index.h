@@ -18,13 +18,17 @@
 void NoteWallsChanged();
 
 // A wall as the grid holds it: the wall and the size of its tile picture as
-// they were when the grid was built. A wall without a picture touches nothing
-// and is left out.
+// they were when the grid was built. A wall without a picture touches nothing.
 struct IndexedWall {
   std::shared_ptr<WType> wall;  // kept alive until the next build
   int32_t width = 0;
   int32_t height = 0;
+  bool hasPicture = false;
 };
+
+// Every wall of WallList, in list order, for a pass that first wants to know
+// whether any wall needs it; the span stays valid until the next change.
+std::span<const IndexedWall> IndexedWalls();
 
 // The box of an indexed wall as BoxAt places its picture at the wall's
 // present position with `margin`.
