@@ -72,7 +72,7 @@ WallHit FirstWallHitInGrid(const pf::Picture& image, int32_t x, int32_t y, float
   if (probe.empty) return {};
   for (const IndexedWall* c : WallsNear(probe, margin)) {
     WType& w = *c->wall;
-    if (w.hide == kHideDisabled || w.pro == kWallPassable) continue;
+    if (!c->hasPicture || w.hide == kHideDisabled || w.pro == kWallPassable) continue;
     const int32_t cls = TileClassOf(w.tip);
     // A one-way platform holds only something coming down onto it from
     // above its middle.

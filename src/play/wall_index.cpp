@@ -21,8 +21,8 @@ struct WallGrid {
   bool built = false;
   uint64_t builtAt = 0;  // WallChanges at the build
   size_t listCount = 0;  // WallList.Count() at the build
-  std::vector<IndexedWall> walls;  // every wall, in WallList order
-  std::vector<const IndexedWall*> order;  // those with a picture, in the same order
+  std::vector<IndexedWall> walls;        // every wall, in WallList order
+  std::vector<const IndexedWall*> all;   // the same, for a query that visits all
   bool visitAll = false;
   int64_t originX = 0;
   int64_t originY = 0;
@@ -32,7 +32,7 @@ struct WallGrid {
   int64_t widest = 0;   // the widest and the highest wall picture
   int64_t highest = 0;
   std::vector<uint32_t> cellStart;  // cell c holds items[cellStart[c] .. cellStart[c + 1])
-  std::vector<uint32_t> items;      // indices into order, rising within a cell
+  std::vector<uint32_t> items;      // indices into walls, rising within a cell
   std::vector<int64_t> cellOf;      // per wall
   std::vector<const IndexedWall*> found;
 };
@@ -68,16 +68,13 @@ void BuildGrid() {
     }
     g.walls.push_back(std::move(entry));
   }
-  // Walls without a picture touch nothing: no wall test visits them.
-  g.order.clear();
-  for (const IndexedWall& w : g.walls)
-    if (w.hasPicture) g.order.push_back(&w);
+  g.all.clear();
+  for (const IndexedWall& w : g.walls) g.all.push_back(&w);
   g.columns = g.rows = 0;
-  if (g.order.empty()) return;
+  if (g.all.empty()) return;
 
   int64_t minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX, maxY = INT64_MIN;
-  for (const IndexedWall* p : g.order) {
-    const IndexedWall& w = *p;
+  for (const IndexedWall& w : g.walls) {
     const int64_t x = pf::ToInt(w.wall->x);
     const int64_t y = pf::ToInt(w.wall->y);
     if (Outside(x) || Outside(y)) g.visitAll = true;
@@ -99,19 +96,25 @@ void BuildGrid() {
     g.cell *= 2;
   }
   // A counting sort of the walls by cell keeps list order within each cell.
+  const size_t n = g.walls.size();
   g.cellStart.assign(static_cast<size_t>(g.columns * g.rows + 1), 0);
-  g.cellOf.resize(g.order.size());
-  for (size_t i = 0; i < g.order.size(); ++i) {
-    const int64_t cx = (pf::ToInt(g.order[i]->wall->x) - g.originX) / g.cell;
-    const int64_t cy = (pf::ToInt(g.order[i]->wall->y) - g.originY) / g.cell;
+  g.cellOf.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const int64_t cx = (pf::ToInt(g.walls[i].wall->x) - g.originX) / g.cell;
+    const int64_t cy = (pf::ToInt(g.walls[i].wall->y) - g.originY) / g.cell;
     g.cellOf[i] = cy * g.columns + cx;
     ++g.cellStart[static_cast<size_t>(g.cellOf[i]) + 1];
   }
   for (size_t c = 1; c < g.cellStart.size(); ++c) g.cellStart[c] += g.cellStart[c - 1];
-  g.items.resize(g.order.size());
+  g.items.resize(n);
   std::vector<uint32_t> next(g.cellStart.begin(), g.cellStart.end() - 1);
-  for (size_t i = 0; i < g.order.size(); ++i)
-    g.items[next[static_cast<size_t>(g.cellOf[i])]++] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < n; ++i) g.items[next[static_cast<size_t>(g.cellOf[i])]++] = static_cast<uint32_t>(i);
+}
+
+WallGrid& CurrentGrid() {
+  WallGrid& g = Grid;
+  if (!g.built || g.builtAt != WallChanges || g.listCount != WallList.Count()) BuildGrid();
+  return g;
 }
 
 }  // namespace
@@ -122,47 +125,41 @@ TouchBox IndexedWallBox(const IndexedWall& w, int32_t margin) {
   return BoxOfSize(w.width, w.height, pf::ToInt(w.wall->x), pf::ToInt(w.wall->y), margin);
 }
 
-namespace {
-
-WallGrid& CurrentGrid() {
-  WallGrid& g = Grid;
-  if (!g.built || g.builtAt != WallChanges || g.listCount != WallList.Count()) BuildGrid();
-  return g;
-}
-
-}  // namespace
-
 std::span<const IndexedWall> IndexedWalls() { return CurrentGrid().walls; }
 
-std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin) {
-  WallGrid& g = CurrentGrid();
-  if (probe.empty || g.order.empty()) return {};
-  if (g.visitAll || Outside(margin)) return g.order;
+int32_t WidestWallPicture() { return static_cast<int32_t>(std::min<int64_t>(CurrentGrid().widest, INT32_MAX)); }
 
-  // A wall whose box touches the probe has its centre within half its box
-  // (and a pixel of truncation) of the probe's edges.
-  const int64_t m = std::abs(int64_t{margin});
-  const int64_t reachX = (g.widest + m) / 2 + 2;
-  const int64_t reachY = (g.highest + m) / 2 + 2;
-  const int64_t left = probe.left - reachX;
-  const int64_t right = probe.left + probe.width + reachX;
-  const int64_t top = probe.top - reachY;
-  const int64_t bottom = probe.top + probe.height + reachY;
-  if (right < left || bottom < top) return {};
+std::span<const IndexedWall* const> WallsWithCentreIn(int64_t left, int64_t right, int64_t top, int64_t bottom) {
+  WallGrid& g = CurrentGrid();
+  g.found.clear();
+  if (g.all.empty() || right < left || bottom < top) return {};
+  if (g.visitAll) return g.all;
   const int64_t c0 = std::max<int64_t>(0, FloorDiv(left - g.originX, g.cell));
   const int64_t c1 = std::min<int64_t>(g.columns - 1, FloorDiv(right - g.originX, g.cell));
   const int64_t r0 = std::max<int64_t>(0, FloorDiv(top - g.originY, g.cell));
   const int64_t r1 = std::min<int64_t>(g.rows - 1, FloorDiv(bottom - g.originY, g.cell));
-  g.found.clear();
   if (c0 > c1 || r0 > r1) return {};
   for (int64_t r = r0; r <= r1; ++r) {
     const size_t rowStart = static_cast<size_t>(r * g.columns);
     const uint32_t from = g.cellStart[rowStart + static_cast<size_t>(c0)];
     const uint32_t to = g.cellStart[rowStart + static_cast<size_t>(c1) + 1];
     // The cells of one row lie side by side in items.
-    for (uint32_t i = from; i < to; ++i) g.found.push_back(g.order[g.items[i]]);
+    for (uint32_t i = from; i < to; ++i) g.found.push_back(&g.walls[g.items[i]]);
   }
   // Walls of more than one cell: back into list order (their place in walls).
   if (g.found.size() > 1 && (r1 > r0 || c1 > c0)) std::sort(g.found.begin(), g.found.end());
   return g.found;
+}
+
+std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin) {
+  if (probe.empty) return {};
+  const WallGrid& g = CurrentGrid();
+  if (Outside(margin)) return g.all;
+  // A wall whose box touches the probe has its centre within half its box
+  // (and a pixel of truncation) of the probe's edges.
+  const int64_t m = std::abs(int64_t{margin});
+  const int64_t reachX = (g.widest + m) / 2 + 2;
+  const int64_t reachY = (g.highest + m) / 2 + 2;
+  return WallsWithCentreIn(probe.left - reachX, probe.left + probe.width + reachX, probe.top - reachY,
+                           probe.top + probe.height + reachY);
 }

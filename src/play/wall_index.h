@@ -34,7 +34,16 @@ std::span<const IndexedWall> IndexedWalls();
 // present position with `margin`.
 TouchBox IndexedWallBox(const IndexedWall& w, int32_t margin);
 
+// The width of the widest wall picture.
+int32_t WidestWallPicture();
+
+// The walls, with or without a picture, whose centre (Int(x), Int(y)) may lie
+// within [left, right] x [top, bottom], in WallList order: a few more than
+// that, never fewer. The span stays valid until the next query or change.
+std::span<const IndexedWall* const> WallsWithCentreIn(int64_t left, int64_t right, int64_t top, int64_t bottom);
+
 // The walls whose picture, placed at the wall with `margin`, may touch
-// `probe` (a box made by BoxAt with the same margin), in WallList order. The
-// span stays valid until the next call or change.
+// `probe` (a box made by BoxAt with the same margin), in WallList order, and
+// some that have no picture. The span stays valid until the next query or
+// change.
 std::span<const IndexedWall* const> WallsNear(const TouchBox& probe, int32_t margin);

@@ -2,7 +2,8 @@
 // every demo level (the built world, so the tiles have their real sizes) a
 // field of probe boxes finds the same first wall through the grid as through
 // the list, also after walls moved with their groups, fell, crumbled, broke,
-// were moved or deleted by the script, and after another area was entered.
+// were moved or deleted by the script, and after another area was entered;
+// a query by centre gives the walls of the list that lie there, in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "play/collision.h"
 #include "play/hero_movement.h"
 #include "play/movers.h"
+#include "play/wall_index.h"
 #include "script/runners.h"
 #include "support/demo_fixture.h"
 
@@ -122,6 +124,49 @@ TEST_F(WallGrid, EveryAreaOfEveryDemoLevelFindsTheFirstWallOfTheList) {
       ExpectGridAgreesWithList(where + ", some walls disabled or passable");
     });
     EXPECT_GT(areas, 0) << "level " << level;
+  }
+}
+
+TEST_F(WallGrid, AQueryByCentreGivesEveryWallWhoseCentreLiesThereInListOrder) {
+  // Rectangles the size of a sensor, of the hidden-wall search about the
+  // hero and of the floater's reach; walls without a picture count too.
+  struct Size {
+    int32_t w, h;
+  };
+  const Size sizes[] = {{1, 1}, {190, 190}, {120, 302}};
+  for (int32_t level : kDemoLevels) {
+    StartDemoLevel(level);
+    ForEachArea([&](const std::string& where) {
+      WallList.First()->tip = 200;  // no picture
+      NoteWallsChanged();
+      int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+      for (const auto& w : WallList) {
+        left = std::min(left, pf::ToInt(w->x));
+        right = std::max(right, pf::ToInt(w->x));
+        top = std::min(top, pf::ToInt(w->y));
+        bottom = std::max(bottom, pf::ToInt(w->y));
+      }
+      int32_t disagreements = 0, found = 0;
+      for (const Size& size : sizes) {
+        for (int32_t y = top - 150; y <= bottom + 150; y += 47) {
+          for (int32_t x = left - 150; x <= right + 150; x += 53) {
+            auto inside = [&](const WType& w) {
+              return pf::ToInt(w.x) >= x && pf::ToInt(w.x) <= x + size.w && pf::ToInt(w.y) >= y &&
+                     pf::ToInt(w.y) <= y + size.h;
+            };
+            std::vector<const WType*> expected, got;
+            for (const auto& w : WallList)
+              if (inside(*w)) expected.push_back(w.get());
+            for (const IndexedWall* c : WallsWithCentreIn(x, x + size.w, y, y + size.h))
+              if (inside(*c->wall)) got.push_back(c->wall.get());
+            found += static_cast<int32_t>(expected.size());
+            disagreements += got != expected ? 1 : 0;
+          }
+        }
+      }
+      EXPECT_EQ(disagreements, 0) << where;
+      EXPECT_GT(found, 0) << where;
+    });
   }
 }
 
