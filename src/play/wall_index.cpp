@@ -1,6 +1,7 @@
 #include "play/wall_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct WallGrid {
   std::vector<uint32_t> cellStart;  // cell c holds items[cellStart[c] .. cellStart[c + 1])
   std::vector<uint32_t> items;      // indices into walls, rising within a cell
   std::vector<int64_t> cellOf;      // per wall
+  std::vector<uint64_t> marks;  // one bit per wall, for a query over several cells
   std::vector<const IndexedWall*> found;
 };
 
@@ -139,15 +141,25 @@ std::span<const IndexedWall* const> WallsWithCentreIn(int64_t left, int64_t righ
   const int64_t r0 = std::max<int64_t>(0, FloorDiv(top - g.originY, g.cell));
   const int64_t r1 = std::min<int64_t>(g.rows - 1, FloorDiv(bottom - g.originY, g.cell));
   if (c0 > c1 || r0 > r1) return {};
+  if (r0 == r1 && c0 == c1) {  // one cell: already in list order
+    const size_t cell = static_cast<size_t>(r0 * g.columns + c0);
+    for (uint32_t i = g.cellStart[cell]; i < g.cellStart[cell + 1]; ++i) g.found.push_back(&g.walls[g.items[i]]);
+    return g.found;
+  }
+  // Several cells: their walls are marked by place in the list and read back
+  // in that order.
+  g.marks.assign((g.walls.size() + 63) / 64, 0);
   for (int64_t r = r0; r <= r1; ++r) {
     const size_t rowStart = static_cast<size_t>(r * g.columns);
     const uint32_t from = g.cellStart[rowStart + static_cast<size_t>(c0)];
     const uint32_t to = g.cellStart[rowStart + static_cast<size_t>(c1) + 1];
     // The cells of one row lie side by side in items.
-    for (uint32_t i = from; i < to; ++i) g.found.push_back(&g.walls[g.items[i]]);
+    for (uint32_t i = from; i < to; ++i) g.marks[g.items[i] / 64] |= uint64_t{1} << (g.items[i] % 64);
   }
-  // Walls of more than one cell: back into list order (their place in walls).
-  if (g.found.size() > 1 && (r1 > r0 || c1 > c0)) std::sort(g.found.begin(), g.found.end());
+  for (size_t word = 0; word < g.marks.size(); ++word) {
+    for (uint64_t bits = g.marks[word]; bits != 0; bits &= bits - 1)
+      g.found.push_back(&g.walls[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+  }
   return g.found;
 }
 
