@@ -43,6 +43,23 @@ const WType* FirstWallOfTheList(const pf::Picture& image, int32_t x, int32_t y, 
   return nullptr;
 }
 
+// The span of the wall centres of the area; walls placed far out are left
+// to their own probes.
+struct Span {
+  int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+};
+Span WallCentres() {
+  Span s;
+  for (const auto& w : WallList) {
+    if (std::fabs(w->x) > 1.0e6f || std::fabs(w->y) > 1.0e6f) continue;
+    s.left = std::min(s.left, pf::ToInt(w->x));
+    s.right = std::max(s.right, pf::ToInt(w->x));
+    s.top = std::min(s.top, pf::ToInt(w->y));
+    s.bottom = std::max(s.bottom, pf::ToInt(w->y));
+  }
+  return s;
+}
+
 class WallGrid : public testsupport::DemoGameTest {
  protected:
   void SetUp() override {
@@ -63,14 +80,7 @@ class WallGrid : public testsupport::DemoGameTest {
   // Returns how many probes hit a wall; every disagreement is a failure.
   int32_t ExpectGridAgreesWithList(const std::string& when) {
     if (WallList.Empty()) return 0;
-    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
-    for (const auto& w : WallList) {
-      if (std::fabs(w->x) > 1.0e6f || std::fabs(w->y) > 1.0e6f) continue;  // probed on their own
-      left = std::min(left, pf::ToInt(w->x));
-      right = std::max(right, pf::ToInt(w->x));
-      top = std::min(top, pf::ToInt(w->y));
-      bottom = std::max(bottom, pf::ToInt(w->y));
-    }
+    const auto [left, right, top, bottom] = WallCentres();
     const Probe probes[] = {{&HeroCollisionImage, 8, 3.0f}, {&SensorImage, 0, 0.0f}, {&wideBox, -12, 1.0f}};
     int32_t hits = 0, disagreements = 0;
     std::ostringstream first;
@@ -139,13 +149,7 @@ TEST_F(WallGrid, AQueryByCentreGivesEveryWallWhoseCentreLiesThereInListOrder) {
     ForEachArea([&](const std::string& where) {
       WallList.First()->tip = 200;  // no picture
       NoteWallsChanged();
-      int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
-      for (const auto& w : WallList) {
-        left = std::min(left, pf::ToInt(w->x));
-        right = std::max(right, pf::ToInt(w->x));
-        top = std::min(top, pf::ToInt(w->y));
-        bottom = std::max(bottom, pf::ToInt(w->y));
-      }
+      const auto [left, right, top, bottom] = WallCentres();
       int32_t disagreements = 0, found = 0;
       for (const Size& size : sizes) {
         for (int32_t y = top - 150; y <= bottom + 150; y += 47) {
