@@ -9,8 +9,8 @@
 #   bench/compare_doom.sh [BUILD-DIR]        (default: build)
 #
 # ROUNDS (default 7) and CORE (default: the last core) change the rounds and
-# the core. The Debian packages chocolate-doom and freedoom are installed
-# with apt-get when they are missing.
+# the core. The Debian packages chocolate-doom and freedoom (and strace, for
+# the -nodraw timing below) are installed with apt-get when they are missing.
 #
 # Doom prints its drawn rate itself. Its -nodraw run is too short for the
 # 1/35 s clock it prints from, so its rate here is its game tics over the
