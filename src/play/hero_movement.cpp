@@ -157,7 +157,7 @@ void UpdateFallingWalls() {
     if (!(w->fall > 0.05f)) continue;
     if (w->pro != kWallPassable && w->fall > 1.75f) w->pro = kWallPassable;
     w->y = w->y + w->fall;
-    NoteWallsChanged();
+    NoteWallFell(*w);
     if (w->fall < 15.0f) w->fall = w->fall * 1.04f;
     const pf::Picture* pic = ElementAt(ImageLib[1], w->tip);
     if (HeroState != kHeroHiding && w->fall >= 1.0f && w->y < HeroY && InvulnerableTime <= 0 && pic &&
@@ -173,6 +173,9 @@ void UpdateFallingWalls() {
                     "");
       ChangeHeroHealth(-5, 30);
     }
-    if (w->y > 1100.0f) WallList.Remove(w);  // noted with the move above
+    if (w->y > 1100.0f) {
+      WallList.Remove(w);
+      NoteWallsChanged();
+    }
   }
 }

@@ -34,7 +34,8 @@ struct WallGrid {
   int64_t highest = 0;
   std::vector<uint32_t> cellStart;  // cell c holds items[cellStart[c] .. cellStart[c + 1])
   std::vector<uint32_t> items;      // indices into walls, rising within a cell
-  std::vector<int64_t> cellOf;      // per wall
+  std::vector<int64_t> cellOf;      // per wall; -1 for a falling wall
+  std::vector<uint32_t> loose;      // the falling walls, by place in walls
   std::vector<uint64_t> marks;  // one bit per wall, for a query over several cells
   std::vector<const IndexedWall*> found;
 };
@@ -49,12 +50,16 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 bool Outside(int64_t v) { return v < -kExactRange || v > kExactRange; }
 
+// A wall that UpdateFallingWalls moves.
+bool Falling(const WType& w) { return w.fall > 0.05f; }
+
 void BuildGrid() {
   WallGrid& g = Grid;
   g.built = true;
   g.builtAt = WallChanges;
   g.listCount = WallList.Count();
   g.walls.clear();
+  g.loose.clear();
   g.visitAll = false;
   g.widest = g.highest = 0;
   for (const std::shared_ptr<WType>& w : WallList) {
@@ -98,19 +103,27 @@ void BuildGrid() {
     g.cell *= 2;
   }
   // A counting sort of the walls by cell keeps list order within each cell.
+  // A falling wall moves every frame: it stays out of the cells, and every
+  // query takes it.
   const size_t n = g.walls.size();
   g.cellStart.assign(static_cast<size_t>(g.columns * g.rows + 1), 0);
   g.cellOf.resize(n);
   for (size_t i = 0; i < n; ++i) {
+    if (Falling(*g.walls[i].wall)) {
+      g.loose.push_back(static_cast<uint32_t>(i));
+      g.cellOf[i] = -1;
+      continue;
+    }
     const int64_t cx = (pf::ToInt(g.walls[i].wall->x) - g.originX) / g.cell;
     const int64_t cy = (pf::ToInt(g.walls[i].wall->y) - g.originY) / g.cell;
     g.cellOf[i] = cy * g.columns + cx;
     ++g.cellStart[static_cast<size_t>(g.cellOf[i]) + 1];
   }
   for (size_t c = 1; c < g.cellStart.size(); ++c) g.cellStart[c] += g.cellStart[c - 1];
-  g.items.resize(n);
+  g.items.resize(n - g.loose.size());
   std::vector<uint32_t> next(g.cellStart.begin(), g.cellStart.end() - 1);
-  for (size_t i = 0; i < n; ++i) g.items[next[static_cast<size_t>(g.cellOf[i])]++] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < n; ++i)
+    if (g.cellOf[i] >= 0) g.items[next[static_cast<size_t>(g.cellOf[i])]++] = static_cast<uint32_t>(i);
 }
 
 WallGrid& CurrentGrid() {
@@ -122,6 +135,14 @@ WallGrid& CurrentGrid() {
 }  // namespace
 
 void NoteWallsChanged() { ++WallChanges; }
+
+void NoteWallFell(const WType& wall) {
+  const WallGrid& g = Grid;
+  if (g.built && g.builtAt == WallChanges)
+    for (uint32_t i : g.loose)
+      if (g.walls[i].wall.get() == &wall) return;  // the grid has it as falling
+  ++WallChanges;
+}
 
 TouchBox IndexedWallBox(const IndexedWall& w, int32_t margin) {
   return BoxOfSize(w.width, w.height, pf::ToInt(w.wall->x), pf::ToInt(w.wall->y), margin);
@@ -140,22 +161,27 @@ std::span<const IndexedWall* const> WallsWithCentreIn(int64_t left, int64_t righ
   const int64_t c1 = std::min<int64_t>(g.columns - 1, FloorDiv(right - g.originX, g.cell));
   const int64_t r0 = std::max<int64_t>(0, FloorDiv(top - g.originY, g.cell));
   const int64_t r1 = std::min<int64_t>(g.rows - 1, FloorDiv(bottom - g.originY, g.cell));
-  if (c0 > c1 || r0 > r1) return {};
-  if (r0 == r1 && c0 == c1) {  // one cell: already in list order
-    const size_t cell = static_cast<size_t>(r0 * g.columns + c0);
-    for (uint32_t i = g.cellStart[cell]; i < g.cellStart[cell + 1]; ++i) g.found.push_back(&g.walls[g.items[i]]);
-    return g.found;
+  const bool inGrid = c0 <= c1 && r0 <= r1;
+  if (g.loose.empty()) {
+    if (!inGrid) return {};
+    if (r0 == r1 && c0 == c1) {  // one cell: already in list order
+      const size_t cell = static_cast<size_t>(r0 * g.columns + c0);
+      for (uint32_t i = g.cellStart[cell]; i < g.cellStart[cell + 1]; ++i) g.found.push_back(&g.walls[g.items[i]]);
+      return g.found;
+    }
   }
-  // Several cells: their walls are marked by place in the list and read back
-  // in that order.
+  // Several cells, or falling walls besides: the walls are marked by place in
+  // the list and read back in that order.
   g.marks.assign((g.walls.size() + 63) / 64, 0);
-  for (int64_t r = r0; r <= r1; ++r) {
+  auto mark = [&g](uint32_t i) { g.marks[i / 64] |= uint64_t{1} << (i % 64); };
+  for (int64_t r = r0; inGrid && r <= r1; ++r) {
     const size_t rowStart = static_cast<size_t>(r * g.columns);
     const uint32_t from = g.cellStart[rowStart + static_cast<size_t>(c0)];
     const uint32_t to = g.cellStart[rowStart + static_cast<size_t>(c1) + 1];
     // The cells of one row lie side by side in items.
-    for (uint32_t i = from; i < to; ++i) g.marks[g.items[i] / 64] |= uint64_t{1} << (g.items[i] % 64);
+    for (uint32_t i = from; i < to; ++i) mark(g.items[i]);
   }
+  for (uint32_t i : g.loose) mark(i);
   for (size_t word = 0; word < g.marks.size(); ++word) {
     for (uint64_t bits = g.marks[word]; bits != 0; bits &= bits - 1)
       g.found.push_back(&g.walls[word * 64 + static_cast<size_t>(std::countr_zero(bits))]);

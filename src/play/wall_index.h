@@ -16,6 +16,9 @@
 
 // WallList, a wall's position or a wall's tile (or the tile pictures) changed.
 void NoteWallsChanged();
+// A falling wall moved down (the grid keeps walls that were falling when it
+// was built out of its cells, so their fall changes nothing in it).
+void NoteWallFell(const WType& wall);
 
 // A wall as the grid holds it: the wall and the size of its tile picture as
 // they were when the grid was built. A wall without a picture touches nothing.
