@@ -5,7 +5,7 @@
 //   timedemo [--nodraw] [--frames N] GAME-FOLDER LEVEL INPUT
 //
 // GAME-FOLDER is the built game folder (build/game), LEVEL the number of a
-// level of its main world, INPUT a script in herotrace's input form (lines
+// level of its main world (any number the world has, -1 too), INPUT a script in herotrace's input form (lines
 // "frames keys...", tools/herotrace/input_script.h). --frames N stops after
 // at most N frames.
 //
@@ -64,13 +64,15 @@ struct Options {
   std::string input;
 };
 
-bool ParsePositive(const char* text, int64_t& out) {
+bool ParseWhole(const char* text, int64_t& out) {
   char* end = nullptr;
   const long long v = std::strtoll(text, &end, 10);
-  if (end == text || *end != '\0' || v <= 0) return false;
+  if (end == text || *end != '\0') return false;
   out = v;
   return true;
 }
+
+bool ParsePositive(const char* text, int64_t& out) { return ParseWhole(text, out) && out > 0; }
 
 bool ParseArguments(int argc, char** argv, Options& o) {
   int positional = 0;
@@ -87,7 +89,7 @@ bool ParseArguments(int argc, char** argv, Options& o) {
       ++positional;
     } else if (positional == 1) {
       int64_t level = 0;
-      if (!ParsePositive(argv[i], level) || level > 1000000) return false;
+      if (!ParseWhole(argv[i], level) || level < -1000000 || level > 1000000) return false;
       o.level = static_cast<int32_t>(level);
       ++positional;
     } else if (positional == 2) {

@@ -10,6 +10,7 @@
 #include "ui/level_drawing.h"
 #include "world/options_file.h"
 #include "world/world_loader.h"
+#include "play/wall_index.h"
 
 // Every global with its start value, listed once: the list both defines the
 // globals and resets them, so the two can never drift apart.
@@ -112,6 +113,7 @@ void ResetGameState() {
 #undef VORLEN_RESET_ZERO
 
   WallList.Clear();
+  NoteWallsChanged();
   WallRecordList.Clear();
   BackList.Clear();
   BackRecordList.Clear();

@@ -58,15 +58,6 @@ float ShortestTurnD(float from, float to, float limit) {
   return d;
 }
 
-int32_t ToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483648.0) return std::numeric_limits<int32_t>::max();
-  if (v <= -2147483649.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(v);  // in range: truncates toward zero
-}
-
-int32_t ToInt(float v) { return ToInt(static_cast<double>(v)); }
-
 int32_t AddSat(int32_t value, int64_t delta) {
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();

@@ -1,8 +1,11 @@
 #include "play/bags.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
@@ -14,6 +17,7 @@
 #include "play/enemy_contact.h"
 #include "play/hero_controls.h"
 #include "play/particles.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -206,10 +210,19 @@ int32_t RevealHiddenThings() {
                     pf::ToInt(wall.y + static_cast<float>(pf::Rand(-20, 20))), 0, "");
     }
   };
-  for (const std::shared_ptr<WType>& wall : WallList) {
+  // Only walls about the hero can be found: the wall grid gives those in list
+  // order, and they are taken first (the finds below change the list).
+  if (hero.empty) return 0;
+  const int64_t reachX = std::abs(hero.width) + 2;
+  const int64_t reachY = std::abs(hero.height) + 2;
+  std::vector<std::shared_ptr<WType>> found;
+  for (const IndexedWall* c : WallsWithCentreIn(hero.left - reachX, hero.left + hero.width + reachX,
+                                                hero.top - reachY, hero.top + hero.height + reachY)) {
+    const WType& w = *c->wall;
+    if ((w.hide == kHideHidden || w.pro == kWallSecret) && near(w.x, w.y)) found.push_back(c->wall);
+  }
+  for (const std::shared_ptr<WType>& wall : found) {
     const bool hidden = wall->hide == kHideHidden;
-    if (!hidden && wall->pro != kWallSecret) continue;
-    if (!near(wall->x, wall->y)) continue;
     if (hidden) {  // walls are not recorded: hidden again on re-entry
       wall->hide = kHideShown;
       PlaySfx("discover", 0);
@@ -219,6 +232,7 @@ int32_t RevealHiddenThings() {
       stars(*wall);
       PlaySfx("discover", 0);
       WallList.Remove(wall);
+      NoteWallsChanged();
     }
   }
   return 0;

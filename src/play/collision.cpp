@@ -1,5 +1,7 @@
 #include "play/collision.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "frame/game_state.h"
@@ -7,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "play/particles.h"
+#include "play/wall_index.h"
 
 pf::Picture WallPicture(int32_t tip) {
   const pf::Picture* p = ElementAt(ImageLib[1], tip);
@@ -47,20 +50,14 @@ void BreakWall(const std::shared_ptr<WType>& w) {
   HeroNSX = static_cast<float>(GetPushAwaySpeed(pf::ToInt(HeroX), pf::ToInt(w->x), 0, 0));
   HeroSY = static_cast<float>(GetPushAwaySpeed(pf::ToInt(HeroY), pf::ToInt(w->y), 0, 0));
   WallList.Remove(w);
+  NoteWallsChanged();
 }
 
 }  // namespace
 
 TouchBox BoxAt(const pf::Picture& image, int32_t x, int32_t y, int32_t margin) {
-  TouchBox box;
-  if (!image) return box;
-  // Edge sums in 64 bits: positions from level data may lie anywhere.
-  box.empty = false;
-  box.width = int64_t{pf::PictureWidth(image)} - margin;
-  box.height = int64_t{pf::PictureHeight(image)} - margin;
-  box.left = pf::ToInt(static_cast<float>(x) - static_cast<float>(box.width) * 0.5f);
-  box.top = pf::ToInt(static_cast<float>(y) - static_cast<float>(box.height) * 0.5f);
-  return box;
+  if (!image) return TouchBox{};
+  return BoxOfSize(pf::PictureWidth(image), pf::PictureHeight(image), x, y, margin);
 }
 
 int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1, const pf::Picture& image2,
@@ -68,24 +65,65 @@ int32_t ImagesOverlap(const pf::Picture& image1, int32_t x1, int32_t y1, const p
   return BoxesTouch(BoxAt(image1, x1, y1, margin), BoxAt(image2, x2, y2, margin)) ? 1 : 0;
 }
 
-int32_t CollideWithWalls(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin,
-                         int32_t canBreak) {
+namespace {
+
+WallHit FirstWallHitInGrid(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin) {
+  const TouchBox probe = BoxAt(image, x, y, margin);
+  if (probe.empty) return {};
+  for (const IndexedWall* c : WallsNear(probe, margin)) {
+    WType& w = *c->wall;
+    if (!c->hasPicture || w.hide == kHideDisabled || w.pro == kWallPassable) continue;
+    const int32_t cls = TileClassOf(w.tip);
+    // A one-way platform holds only something coming down onto it from
+    // above its middle.
+    if (cls == kTileOneWay && !(dy > 0.0f && static_cast<float>(y) - w.y < 10.0f)) continue;
+    if (!BoxesTouch(probe, IndexedWallBox(*c, margin))) continue;
+    if (cls == kTileOneWay) return {&w, 2, c};
+    return {&w, w.pro == kWallCrumbling ? 2 : 1, c};
+  }
+  return {};
+}
+
+#ifndef NDEBUG
+// The walk over the whole list that the grid stands in for: checked builds
+// compare the two on every test, so a change of the walls that did not reach
+// the grid shows at once.
+const WType* FirstWallHitInList(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin) {
   for (const std::shared_ptr<WType>& w : WallList) {
     if (w->hide == kHideDisabled || w->pro == kWallPassable) continue;
-    const pf::Picture wallPicture = WallPicture(w->tip);
-    const int32_t cls = TileClassOf(w->tip);
-    if (cls == kTileOneWay) {
-      // Only something coming down onto it from above its middle.
-      if (dy > 0.0f && static_cast<float>(y) - w->y < 10.0f &&
-          ImagesOverlap(image, x, y, wallPicture, pf::ToInt(w->x), pf::ToInt(w->y), margin))
-        return ReportWall(*w, 2);
-      continue;
-    }
-    if (!ImagesOverlap(image, x, y, wallPicture, pf::ToInt(w->x), pf::ToInt(w->y), margin)) continue;
-    if (cls == kTileBreakable && canBreak != 0 && (HeroChi > 0 || SkillChi == 1)) BreakWall(w);
-    return ReportWall(*w, w->pro == kWallCrumbling ? 2 : 1);
+    const pf::Picture* picture = ElementAt(ImageLib[1], w->tip);
+    if (picture == nullptr) continue;
+    if (TileClassOf(w->tip) == kTileOneWay && !(dy > 0.0f && static_cast<float>(y) - w->y < 10.0f)) continue;
+    if (ImagesOverlap(image, x, y, *picture, pf::ToInt(w->x), pf::ToInt(w->y), margin)) return w.get();
   }
-  return 0;
+  return nullptr;
+}
+#endif
+
+}  // namespace
+
+WallHit FirstWallHit(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin) {
+  const WallHit hit = FirstWallHitInGrid(image, x, y, dy, margin);
+#ifndef NDEBUG
+  if (hit.wall != FirstWallHitInList(image, x, y, dy, margin)) {
+    std::fprintf(stderr, "wall grid: not the first wall of the list at (%d, %d)\n", x, y);
+    std::abort();
+  }
+#endif
+  return hit;
+}
+
+int32_t CollideWithWalls(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin,
+                         int32_t canBreak) {
+  const WallHit hit = FirstWallHit(image, x, y, dy, margin);
+  if (hit.wall == nullptr) return 0;
+  if (TileClassOf(hit.wall->tip) == kTileBreakable && canBreak != 0 && (HeroChi > 0 || SkillChi == 1)) {
+    // Held here: the list and the grid let go of it.
+    const std::shared_ptr<WType> held = hit.entry->wall;
+    BreakWall(held);
+    return ReportWall(*held, hit.result);
+  }
+  return ReportWall(*hit.wall, hit.result);
 }
 
 int32_t GetPushAwaySpeed(int32_t self, int32_t other, int32_t, int32_t offset) {

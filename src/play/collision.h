@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
+#include "frame/records.h"
 #include "platform/gfx.h"
+#include "platform/numbers.h"
 
 // Collision class of a tile number (TileKinds); other values count as solid.
 enum TileClass : int32_t { kTileSolid = 0, kTileBreakable = 1, kTileOneWay = 2 };
@@ -31,6 +33,17 @@ struct TouchBox {
   bool empty = true;
 };
 TouchBox BoxAt(const pf::Picture& image, int32_t x, int32_t y, int32_t margin);
+// The box of a picture of width x height at (x, y), as BoxAt makes it.
+inline TouchBox BoxOfSize(int32_t width, int32_t height, int32_t x, int32_t y, int32_t margin) {
+  // Edge sums in 64 bits: positions from level data may lie anywhere.
+  TouchBox box;
+  box.empty = false;
+  box.width = int64_t{width} - margin;
+  box.height = int64_t{height} - margin;
+  box.left = pf::ToInt(static_cast<float>(x) - static_cast<float>(box.width) * 0.5f);
+  box.top = pf::ToInt(static_cast<float>(y) - static_cast<float>(box.height) * 0.5f);
+  return box;
+}
 inline bool BoxesTouch(const TouchBox& a, const TouchBox& b) {
   if (a.empty || b.empty) return false;
   return !(a.left > b.left + b.width || a.left + a.width < b.left || a.top > b.top + b.height ||
@@ -40,6 +53,17 @@ inline bool BoxesTouch(const TouchBox& a, const TouchBox& b) {
 
 // The picture of wall tile `tip`, or an empty one for a tip out of range.
 pf::Picture WallPicture(int32_t tip);
+
+// The first wall of WallList that CollideWithWalls with these arguments
+// reports, and what it reports (1 or 2); no wall and 0 when none counts.
+// Changes nothing.
+struct IndexedWall;
+struct WallHit {
+  WType* wall = nullptr;
+  int32_t result = 0;
+  const IndexedWall* entry = nullptr;  // the wall's place in the wall grid
+};
+WallHit FirstWallHit(const pf::Picture& image, int32_t x, int32_t y, float dy, int32_t margin);
 
 // Tests `image` at (x, y) against WallList in list order and reports the
 // first wall that counts: 0 none, 1 solid, 2 a one-way platform or a

@@ -1,6 +1,8 @@
 #include "play/enemies.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "play/collision.h"
 #include "play/enemy_contact.h"
 #include "play/particles.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -383,12 +386,24 @@ void SteerFloater(EType& e) {
   e.sy = e.sy * 0.995f;
   if (e.sy < 0.2f) e.sy = e.sy + pf::Rnd(0.0f, 0.1f);
   const float halfOwn = static_cast<float>(pf::PictureWidth(MonsterSlotPicture(e.tip))) * 0.5f;
-  for (const std::shared_ptr<WType>& w : WallList) {
-    const pf::Picture* tile = ElementAt(ImageLib[1], w->tip);
-    const float halfTile = static_cast<float>(tile != nullptr ? pf::PictureWidth(*tile) : 0) * 0.5f;
+  // Only walls whose centre lies within reach push: the wall grid gives them
+  // in list order (a position out of range asks for every wall).
+  const double reach = static_cast<double>(WidestWallPicture()) * 0.5 + halfOwn + 2.0;
+  static constexpr double kFar = 4.0e18;
+  double left = -kFar, right = kFar, top = -kFar, bottom = kFar;
+  if (std::isfinite(e.x) && std::isfinite(e.y)) {
+    left = std::floor(e.x - reach);
+    right = std::ceil(e.x + reach);
+    top = std::floor(e.y - 302.0);
+    bottom = std::ceil(e.y + 2.0);
+  }
+  auto whole = [](double v) { return static_cast<int64_t>(std::clamp(v, -kFar, kFar)); };
+  for (const IndexedWall* c : WallsWithCentreIn(whole(left), whole(right), whole(top), whole(bottom))) {
+    const WType& w = *c->wall;
+    const float halfTile = static_cast<float>(c->width) * 0.5f;
     // A wall above it pushes it out sideways.
-    if (std::fabs(e.x - w->x) < halfTile + halfOwn && std::fabs(e.y - w->y) < 300.0f && e.y > w->y)
-      e.sx = e.sx + static_cast<float>(pf::Sgn(e.x - w->x)) * 2.0f;
+    if (std::fabs(e.x - w.x) < halfTile + halfOwn && std::fabs(e.y - w.y) < 300.0f && e.y > w.y)
+      e.sx = e.sx + static_cast<float>(pf::Sgn(e.x - w.x)) * 2.0f;
   }
 }
 

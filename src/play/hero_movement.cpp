@@ -1,8 +1,10 @@
 #include "play/hero_movement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
@@ -14,6 +16,7 @@
 #include "play/health.h"
 #include "play/hero_controls.h"
 #include "play/particles.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -146,10 +149,15 @@ void ClampHeroToArea() {
 }
 
 void UpdateFallingWalls() {
+  // Most frames no wall falls: a look over the wall grid's copy of the list
+  // saves the walk.
+  const std::span<const IndexedWall> walls = IndexedWalls();
+  if (std::none_of(walls.begin(), walls.end(), [](const IndexedWall& w) { return w.wall->fall > 0.05f; })) return;
   for (const std::shared_ptr<WType>& w : WallList) {
     if (!(w->fall > 0.05f)) continue;
     if (w->pro != kWallPassable && w->fall > 1.75f) w->pro = kWallPassable;
     w->y = w->y + w->fall;
+    NoteWallFell(*w);
     if (w->fall < 15.0f) w->fall = w->fall * 1.04f;
     const pf::Picture* pic = ElementAt(ImageLib[1], w->tip);
     if (HeroState != kHeroHiding && w->fall >= 1.0f && w->y < HeroY && InvulnerableTime <= 0 && pic &&
@@ -165,6 +173,9 @@ void UpdateFallingWalls() {
                     "");
       ChangeHeroHealth(-5, 30);
     }
-    if (w->y > 1100.0f) WallList.Remove(w);
+    if (w->y > 1100.0f) {
+      WallList.Remove(w);
+      NoteWallsChanged();
+    }
   }
 }

@@ -14,6 +14,7 @@
 #include "play/items.h"
 #include "play/particles.h"
 #include "play/zones.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void StepGroup(int32_t group, const ZType& z) {
     if (w->on_num != group) continue;
     w->x += dx;
     w->y += dy;
+    NoteWallsChanged();
     const pf::Picture picture = WallPicture(w->tip);
     if (!carried) carried = CarryHero(*w, picture, dx, dy);
     ShoveLooseThings(*w, picture);
@@ -137,6 +139,11 @@ int32_t StartMoverGroup(int32_t group, int32_t n) {
 int32_t UpdateMovers() {
   ExitRideOn = 0;
   MoveOn.fill(0);
+  // Most frames every waypoint is idle: one look over the zones saves a walk
+  // per group.
+  bool running = false;
+  for (const auto& z : TriggerList) running = running || (z->tip == ZoneKind::Mover && z->on != 0);
+  if (!running) return 0;
   for (int32_t group = 0; group < kGroupCount; ++group) {
     int32_t count = 0;
     for (const auto& zp : TriggerList) {

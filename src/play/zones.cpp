@@ -22,6 +22,7 @@
 #include "play/movers.h"
 #include "play/particles.h"
 #include "world/area.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ float WrapRoad(float y, int32_t band) {
 
 void ScrollRoad(const ZType& z) {
   for (const auto& w : WallList) w->y = WrapRoad(w->y + RoadSpeed, z.id);
+  NoteWallsChanged();
   for (const auto& b : BackList) b->y = WrapRoad(b->y + RoadSpeed, z.id);
   for (const auto& i : UseList) i->y = WrapRoad(i->y + RoadSpeed, z.id);
   if (HeroState == kHeroHiding) HeroY = WrapRoad(HeroY, z.id);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "frame/game_state.h"
 #include "play/hero_animation.h"
@@ -17,6 +18,7 @@
 #include "script/statement_forms.h"
 #include "script/tokens.h"
 #include "world/level_setup.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -40,6 +42,12 @@ template <typename T, typename F>
 void ForEachOfKind(ObjectList<T>& list, int32_t tip, F f) {
   for (const auto& o : list)
     if (o->tip == tip) f(o);
+}
+
+// Walls that moved or went away are found again by the wall tests.
+template <typename T>
+void NoteMoved(ObjectList<T>&) {
+  if constexpr (std::is_same_v<T, WType>) NoteWallsChanged();
 }
 
 // "use-hide NAME H" and "wall-hide NAME H": -1 hides the live objects for this
@@ -66,6 +74,7 @@ void TeleportTo(std::string_view pointId, Live& live, Records& records, Select s
     r->x = point->x;
     r->y = point->y;
   });
+  NoteMoved(live);
 }
 
 // "use-del NAME" and "wall-del NAME": the live objects and the records.
@@ -73,6 +82,7 @@ template <auto* Live, auto* Records>
 int32_t DeleteNamedWord(const StatementArgs& a) {
   ForEachNamed(*Live, a.w2, [](const auto& o) { Live->Remove(o); });
   ForEachNamed(*Records, a.w2, [](const auto& r) { Records->Remove(r); });
+  NoteMoved(*Live);
   return 0;
 }
 
@@ -94,6 +104,7 @@ int32_t RegroupWord(const StatementArgs& a) {
 template <auto* Live>
 int32_t MoveNamedWord(const StatementArgs& a) {
   ForEachNamed(*Live, a.w2, [&](const auto& o) { MoveBy(o->x, o->y, a.w3, a.w4); });
+  NoteMoved(*Live);
   return 0;
 }
 
@@ -108,6 +119,7 @@ int32_t MoveKindWord(const StatementArgs& a) {
 template <auto* Live>
 int32_t MoveAllWord(const StatementArgs& a) {
   MoveAll(*Live, a.w2, a.w3);
+  NoteMoved(*Live);
   return 0;
 }
 

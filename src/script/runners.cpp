@@ -159,6 +159,8 @@ int32_t RunWorldFile(const std::string& relative, StopRule rule) {
 }  // namespace
 
 int32_t RunScriptLine(std::string_view line) {
+  // An empty line (most of a block's 24) does nothing, skipped or not.
+  if (line.empty()) return ScriptResult::Continue;
   if (line.size() > kMaxScriptLine) line = line.substr(0, kMaxScriptLine);
   if (ScriptSkip != 0) {
     // Only the nesting is followed; nothing of the line runs.

@@ -22,6 +22,7 @@
 #include "play/zones.h"
 #include "script/runners.h"
 #include "world/world_map.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -264,6 +265,7 @@ int32_t EnterArea() {
     w->name = r->name;
     WallList.Append(std::move(w));
   }
+  NoteWallsChanged();
   int32_t made = 0;
   for (const auto& r : UseRecordList) {
     if (r->Area != CurrentArea) continue;

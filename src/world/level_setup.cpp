@@ -14,6 +14,7 @@
 #include "play/zones.h"
 #include "world/area.h"
 #include "world/world_loader.h"
+#include "play/wall_index.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int32_t LoadLevelTiles() {
   LoadTilePictures(WallRecordList, 1, folder + "\\tile\\");
   DrawLoadingBar(10);
   LoadTilePictures(BackRecordList, 2, folder + "\\btile\\");
+  NoteWallsChanged();  // the walls' boxes come from the tile pictures
   DrawLoadingBar(10);
   return 0;
 }

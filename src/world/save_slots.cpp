@@ -14,6 +14,7 @@
 #include "world/high_scores.h"
 #include "world/world_map.h"
 #include "world/trailer.h"
+#include "play/wall_index.h"
 
 std::string SlotFolder;
 
@@ -385,6 +386,7 @@ int32_t ResetProgress(int32_t keepScore) {
 int32_t ClearLevelObjects() {
   BackList.Clear();
   WallList.Clear();
+  NoteWallsChanged();
   UseList.Clear();
   EnemyList.Clear();
   ParticleList.Clear();

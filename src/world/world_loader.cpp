@@ -16,6 +16,7 @@
 #include "script/runners.h"
 #include "frame/text_sets.h"
 #include "world/world_map.h"
+#include "play/wall_index.h"
 
 int32_t LoadProgress = 0;
 int32_t BlobCount = 0;
@@ -42,6 +43,7 @@ int32_t ClampCount(int32_t n) { return std::clamp(n, 0, kMaxTextCount); }
 void ReleaseTilePictures() {
   for (int32_t layer = 1; layer <= 2; ++layer)
     for (int32_t t = 0; t <= kLastTile; ++t) ImageLib[layer][t] = nullptr;
+  NoteWallsChanged();  // the walls' boxes come from the tile pictures
 }
 
 }  // namespace

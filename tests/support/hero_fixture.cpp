@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "play/hero_movement.h"
 #include "play/hero_physics.h"
+#include "play/wall_index.h"
 
 namespace testsupport {
 
@@ -76,6 +77,7 @@ std::shared_ptr<WType> AddWall(int32_t tip, float x, float y, int32_t pro, int32
   w->pro = pro;
   w->hide = hide;
   WallList.Append(w);
+  NoteWallsChanged();
   return w;
 }
 

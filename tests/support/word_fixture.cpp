@@ -1,6 +1,7 @@
 #include "support/word_fixture.h"
 
 #include "platform/gfx.h"
+#include "play/wall_index.h"
 #include "play/zones.h"
 #include "support/game_fixture.h"
 #include "world/area.h"
@@ -67,6 +68,7 @@ void AddWall(const std::string& name, int32_t tip, int32_t x, int32_t y) {
   w->x = static_cast<float>(x);
   w->y = static_cast<float>(y);
   WallList.Append(std::move(w));
+  NoteWallsChanged();
   auto r = std::make_shared<RWType>();
   r->name = name;
   r->tip = tip;
