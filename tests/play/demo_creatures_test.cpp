@@ -163,7 +163,7 @@ TEST_F(DemoCreatures, TheShootersFireTheirOwnShots) {
   const ShooterCase cases[] = {
       {3, kWisp, -1900.0f, kOnFloor, 60.0f, 0.0f, kParticleFreezingShot, "the Grotto wisp throws freezing shots"},
       {2, 4, -3800.0f, kOnFloor, 60.0f, 0.0f, kParticleHeavyShot, "the vault worm spits stones"},
-      {5, 3, 1450.0f, 900.0f, 0.0f, 60.0f, kParticleLaserShot, "the lake floater stings down"},
+      {5, 3, -3990.0f, 900.0f, 0.0f, 60.0f, kParticleLaserShot, "the lake floater stings down"},
   };
   for (const ShooterCase& c : cases) {
     SCOPED_TRACE(c.what);

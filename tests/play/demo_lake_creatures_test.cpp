@@ -35,12 +35,18 @@ class LakeCreatures : public testsupport::DemoGameTest {
   }
 };
 
-TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayAndNeverHurt) {
+// Under the lake's ice the whole area is water, and the creatures stay in
+// it: the floater, the fish's leaps and the sweeping diver are never above
+// the water line, the floater and the fish never in the bed (only the
+// diver's dive at an area side takes it through the bed or the ice, off to
+// the other edge and back).
+TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayStayInTheWaterAndNeverHurt) {
   StartDemoLevel(5);
   ASSERT_EQ(EnemyAI[2], EnemyAIKind::Diver);
   ASSERT_EQ(EnemyAI[3], EnemyAIKind::Floater);
   ASSERT_EQ(EnemyAI[4], EnemyAIKind::JumpingFish);
-  PlaceHero(300.0f, 727.75f);  // on the west shore, away from the lake
+  PlaceHero(-4300.0f, 927.75f);  // on the lake bed by the way in, away from the floater
+  ASSERT_LT(WaterLevel, AreaTop + 100) << "the water fills the area";
   const auto diver = FirstOfSlot(2), floater = FirstOfSlot(3), fish = FirstOfSlot(4);
   ASSERT_TRUE(diver && floater && fish);
   const int32_t hp = HeroHp;
@@ -55,15 +61,25 @@ TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayAndNeverHurt) {
     dived = dived || (dx == 0.0f && dy == 4.0f);
     diverX = diver->x;
     diverY = diver->y;
-    leapt = leapt || (fish->y < static_cast<float>(WaterLevel) && fish->sy < 0.0f);
+    leapt = leapt || (fish->y < 900.0f && fish->sy < 0.0f);
     fishNear = fishNear || std::fabs(fish->x - HeroX) < 150.0f;
     drifted = drifted || (floater->y > floaterY + 10.0f && floater->sy > 0.0f && floater->sy < 0.5f);
     EXPECT_GE(floater->x, static_cast<float>(AreaLeft) + 50.0f);
     EXPECT_LE(floater->x, static_cast<float>(AreaRight) - 50.0f);
+    for (const auto& e : {diver, floater, fish}) {
+      if (e == diver && diver->aitime != 0) continue;  // diving at a side
+      if (e == fish && fish->y > 950.0f) continue;     // below the bed, to leap again
+      EXPECT_GT(e->y, static_cast<float>(Water) + 20.0f) << "slot " << e->tip << " at frame " << frame;
+      // The diver sweeps at the hero's height, so by a hero on the bed it
+      // swims along the bed's edge.
+      if (e != diver) {
+        EXPECT_LT(e->y, 950.0f) << "slot " << e->tip << " in the bed at frame " << frame;
+      }
+    }
   }
   EXPECT_TRUE(swept) << "the diver sweeps sideways";
   EXPECT_TRUE(dived) << "and dives at the area's sides";
-  EXPECT_TRUE(leapt) << "the fish leaps out of the water";
+  EXPECT_TRUE(leapt) << "the fish leaps up from below";
   EXPECT_TRUE(fishNear) << "toward the hero";
   EXPECT_TRUE(drifted) << "the floater drifts down slowly";
   EXPECT_EQ(HeroHp, hp) << "none of them hurts";

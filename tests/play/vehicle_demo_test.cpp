@@ -57,19 +57,24 @@ class LakeRoad : public testsupport::DemoGameTest {
   }
 };
 
-TEST_F(LakeRoad, TheShoreHasItsLakeSnowAndBalls) {
-  EXPECT_EQ(WaterLevel, 800);
-  EXPECT_FLOAT_EQ(WavePower, 6.0f);
+TEST_F(LakeRoad, TheShoreHasSnowAndBallsAndTheLakeLiesUnderItsIce) {
+  EXPECT_GE(WaterLevel, 1100) << "the shore is dry";
   EXPECT_EQ(Snow, 40);
   EXPECT_FLOAT_EQ(BackSX, -0.3f) << "the sky drifts";
   RunFrames(600);
-  EXPECT_GE(Water, 794);
-  EXPECT_LE(Water, 806);
   EXPECT_GT(SnowCount, 30);
   EXPECT_LE(SnowCount, 40);
-  EXPECT_GT(Count(kParticleBubble), 0);
   EXPECT_EQ(Count(kParticleRollingBall), 1);
   EXPECT_EQ(Count(kParticleParkedVehicle), 1);
+  // Under the ice: water to the ice's underside, still, with bubbles.
+  PlaceHero(-4300.0f, 927.75f);
+  EXPECT_EQ(WaterLevel, 282);
+  EXPECT_FLOAT_EQ(WavePower, 0.0f);
+  EXPECT_EQ(Snow, 0);
+  RunFrames(60);
+  EXPECT_EQ(Water, 282);
+  EXPECT_GT(Count(kParticleBubble), 0);
+  EXPECT_EQ(MaxOxygen, 1500) << "air for the long swim";
 }
 
 TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {

@@ -10,20 +10,37 @@ constexpr float kPi = 3.14159265358979f;
 
 void Sky(Canvas& c, Rgba top, Rgba bottom, int h) { VGradient(c, 0, 0, c.w, h, top, bottom); }
 
-// Rolling hills: a band filled below a wavy line, with a lighter rim.
-void Hills(Canvas& c, float base, float amp, float wave, float phase, Rgba col, Rgba rim) {
+// Rolling hills: a band filled below a wavy line, with a lighter rim. With
+// tiling set the line repeats over the canvas's width (the wave is rounded
+// to a whole number of waves across it, the overtone to a whole multiple),
+// so that the picture's left edge meets its right one when it is laid side
+// by side, as a scrolling background is.
+void Hills(Canvas& c, float base, float amp, float wave, float phase, Rgba col, Rgba rim, bool tiling = false) {
+  const float overtone = tiling ? 2.0f : 2.3f;
+  if (tiling) wave = float(c.w) / std::max(1.0f, std::round(float(c.w) / wave));
   for (int x = 0; x < c.w; ++x) {
     float t = x * 2 * kPi / wave + phase;
-    float top = base - amp * (0.6f * std::sin(t) + 0.4f * std::sin(t * 2.3f + 1.3f));
+    float top = base - amp * (0.6f * std::sin(t) + 0.4f * std::sin(t * overtone + 1.3f));
     for (int y = std::max(0, int(top)); y < c.h; ++y) c.Put(x, y, y < top + 4 ? rim : col);
   }
 }
 
-void Clouds(Canvas& c, int n, float y0, float y1, uint32_t seed, Rgba col) {
+// Calls draw(x) at x and, for a tiling picture, again one width to the left
+// and to the right, so that what hangs over one edge comes in at the other.
+template <typename F>
+void Wrapped(const Canvas& c, bool tiling, float x, F draw) {
+  draw(x);
+  if (!tiling) return;
+  draw(x - float(c.w));
+  draw(x + float(c.w));
+}
+
+void Clouds(Canvas& c, int n, float y0, float y1, uint32_t seed, Rgba col, bool tiling = false) {
   Rng rng(seed);
   for (int i = 0; i < n; ++i) {
     float w = rng.Range(120, 220);
-    DrawCloudShape(c, rng.Range(0, float(c.w)), rng.Range(y0, y1), w, w * 0.45f, col);
+    const float y = rng.Range(y0, y1), x = rng.Range(0, float(c.w));
+    Wrapped(c, tiling, x, [&](float at) { DrawCloudShape(c, at, y, w, w * 0.45f, col); });
   }
 }
 
@@ -60,15 +77,21 @@ void PaintScene(Canvas& c, Scene scene, uint32_t seed) {
       Sky(c, Col(90, 160, 240), Col(200, 232, 255), c.h);
       Glow(c, Circle(c.w * 0.8f, 120, 40), Col(255, 250, 200, 200), 60);
       Fill(c, Circle(c.w * 0.8f, 120, 44), Col(255, 246, 190));
-      Clouds(c, 7, 60, 300, seed + 1, Col(255, 255, 255));
-      Hills(c, c.h * 0.62f, 50, 700, 0.5f, Col(120, 190, 140), Col(150, 215, 160));
+      // The meadow is also a level background, which the levels scroll and
+      // lay side by side: it tiles across its width.
+      const bool tiling = scene == Scene::Meadow;
+      Clouds(c, 7, 60, 300, seed + 1, Col(255, 255, 255), tiling);
+      Hills(c, c.h * 0.62f, 50, 700, 0.5f, Col(120, 190, 140), Col(150, 215, 160), tiling);
       if (scene == Scene::Title) Castle(c, c.w * 0.22f, c.h * 0.62f, 0.8f, Col(150, 150, 200));
-      Hills(c, c.h * 0.74f, 40, 500, 2.0f, Col(90, 170, 80), Col(130, 205, 100));
-      for (int i = 0; i < 9; ++i) DrawTree(c, rng.Range(0, float(c.w)), c.h * 0.78f + rng.Range(-10, 10), rng.Range(90, 150), pal::kLeaf, seed + 10 + uint32_t(i));
-      Hills(c, c.h * 0.88f, 18, 380, 4.0f, Col(70, 150, 60), Col(110, 190, 80));
+      Hills(c, c.h * 0.74f, 40, 500, 2.0f, Col(90, 170, 80), Col(130, 205, 100), tiling);
+      for (int i = 0; i < 9; ++i) {
+        const float h = rng.Range(90, 150), y = c.h * 0.78f + rng.Range(-10, 10), x = rng.Range(0, float(c.w));
+        Wrapped(c, tiling, x, [&](float at) { DrawTree(c, at, y, h, pal::kLeaf, seed + 10 + uint32_t(i)); });
+      }
+      Hills(c, c.h * 0.88f, 18, 380, 4.0f, Col(70, 150, 60), Col(110, 190, 80), tiling);
       for (int i = 0; i < 40; ++i) {
         float x = rng.Range(0, float(c.w)), y = rng.Range(c.h * 0.9f, float(c.h) - 6);
-        Fill(c, Circle(x, y, 3), i % 2 ? Col(255, 240, 120) : Col(255, 170, 200));
+        Wrapped(c, tiling, x, [&](float at) { Fill(c, Circle(at, y, 3), i % 2 ? Col(255, 240, 120) : Col(255, 170, 200)); });
       }
       break;
     }
