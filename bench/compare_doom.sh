@@ -54,7 +54,8 @@ pin=(taskset -c "$core")
 # "frames fps" of one timedemo run
 vorlen_run() {
   local line
-  line=$("${pin[@]}" "$timedemo" "$@" 2> "$work/err") || { cat "$work/err" >&2; exit 1; }
+  # The run also names the renderer it chose; its figures are the "level" line.
+  line=$("${pin[@]}" "$timedemo" "$@" 2> "$work/err" | grep '^level ') || { cat "$work/err" >&2; exit 1; }
   set -- $line  # level N frames F seconds S fps R
   echo "$4 $8"
 }
