@@ -10,6 +10,7 @@
 
 #include "frame/game_state.h"
 #include "play/hero_animation.h"
+#include "play/live_caps.h"
 #include "play/movers.h"
 #include "play/particles.h"
 #include "script/lookup.h"
@@ -137,7 +138,7 @@ int32_t UseTeleWord(const StatementArgs& a) {
 // it has no record, so the next area change takes it away.
 int32_t UseNewWord(const StatementArgs& a) {
   LocateObject(a.w4, a.w5);
-  if (XYFound != 1) return 0;
+  if (XYFound != 1 || !RoomForItem()) return 0;
   auto item = std::make_shared<IType>();
   item->tip = TokenInt(a.w2);
   item->x = static_cast<float>(XYX);
@@ -205,6 +206,7 @@ int32_t BackDelWord(const StatementArgs&) {
 int32_t BackNewWord(const StatementArgs& a) {
   const int32_t tip = WordInt(a.w2);
   ForEachTeleportPoint(WordInt(a.w3), [&](const auto& z) {
+    if (!RoomForBackTile()) return;
     auto record = std::make_shared<RBType>();
     record->tip = tip;
     record->x = z->x;
