@@ -142,6 +142,6 @@ void ResetGameState() {
   LoadProgress = 0;
   BlobCount = 0;
   PickupsPending = 0;
-  ResetLiveCapNotices();
+  ResetLiveCaps();
   ParticleHeroBox = nullptr;
 }

@@ -16,13 +16,21 @@
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "play/live_caps.h"
+#include "play/particles.h"
 #include "play/zones.h"
 #include "support/demo_fixture.h"
+#include "script/runners.h"
 #include "world/area.h"
 
 namespace {
 
 // The built demo world with its pictures, so that every object draws.
+size_t TouchingParticles() {
+  size_t n = 0;
+  for (const auto& p : ParticleList) n += IsTouchingParticleKind(p->tip) ? 1 : 0;
+  return n;
+}
+
 class HostileCounts : public testsupport::DemoGameTest {
  protected:
   void SetUp() override {
@@ -45,9 +53,13 @@ TEST_F(HostileCounts, CreatingPastTheCapLeavesEachListAtItsCap) {
     size_t cap;
     std::function<size_t()> count;
     std::function<void()> prepare = [] {};
+    int frames = 600;
   };
   const Case cases[] = {
       {"part-new 1 1000 500 900", kMaxLiveParticles, [] { return ParticleList.Count(); }},
+      // Balls, each of which looks through every particle in its step: the
+      // dearest frames of all, so fewer of them (the cap holds from the first).
+      {"part-new 5 1000 500 900", kMaxLiveTouchingParticles, TouchingParticles, [] {}, 120},
       // Sleeping hedgehogs, villagers at rest and coins out of the hero's
       // way: the level goes on undisturbed while the lists fill.
       {"enem-new 3 500 900", kMaxLiveEnemies, [] { return EnemyList.Count(); }},
@@ -70,7 +82,6 @@ TEST_F(HostileCounts, CreatingPastTheCapLeavesEachListAtItsCap) {
          TriggerList.Append(std::move(point));
        }},
   };
-  constexpr int kFrames = 600;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     TearDown();
@@ -83,7 +94,7 @@ TEST_F(HostileCounts, CreatingPastTheCapLeavesEachListAtItsCap) {
     const int32_t started = pf::MilliSecs();
     size_t most = 0;
     ::testing::internal::CaptureStderr();
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < c.frames; ++frame) {
       testsupport::RunOnePass();
       most = std::max(most, c.count());
     }
@@ -97,7 +108,7 @@ TEST_F(HostileCounts, CreatingPastTheCapLeavesEachListAtItsCap) {
     // The frame's work: its drawing holds at most one picture per object
     // beside the level's own, and no frame waited beyond its step.
     EXPECT_LE(pf::headless::LastPresentedFrame().size(), ownDraws + c.cap);
-    EXPECT_LE(pf::MilliSecsBetween(started, pf::MilliSecs()), int64_t{kFrames} * 17 * 3);
+    EXPECT_LE(pf::MilliSecsBetween(started, pf::MilliSecs()), int64_t{c.frames} * 17 * 3);
   }
 }
 
@@ -113,6 +124,31 @@ TEST_F(HostileCounts, TheRefusalIsReportedOnceInEachLevel) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
 }
 
+// The cap counts the live ones: those that left the list, by the script's
+// word, a pass or an area change, make room again.
+TEST_F(HostileCounts, ShotsAndBallsThatLeaveMakeRoomAgain) {
+  StartDemoLevel(1);
+  const auto makeBalls = [] {
+    for (int i = 0; i < 300; ++i) SpawnParticle(kParticleBall, 500 + i % 50, 900, 0, "");
+  };
+  ::testing::internal::CaptureStderr();  // the refusal's line
+  makeBalls();
+  EXPECT_EQ(TouchingParticles(), kMaxLiveTouchingParticles);
+  RunScriptLine("part-del 5 ");
+  ASSERT_EQ(TouchingParticles(), 0u);
+  makeBalls();
+  EXPECT_EQ(TouchingParticles(), kMaxLiveTouchingParticles);
+  testsupport::RunOnePass();
+  EnterArea();
+  makeBalls();
+  EXPECT_EQ(TouchingParticles(), kMaxLiveTouchingParticles);
+  ::testing::internal::GetCapturedStderr();
+  // Other particles still come while the balls are at their cap.
+  const size_t before = ParticleList.Count();
+  SpawnParticle(kParticleSparkle, 500, 900, 0, "");
+  EXPECT_EQ(ParticleList.Count(), before + 1);
+}
+
 // Every area of every demo level, entered and walked through for a while:
 // the most objects of each list at any moment, twenty times over, still fit
 // under the list's cap.
@@ -125,6 +161,7 @@ TEST_F(HostileCounts, TheDemoWorldStaysFarBelowEveryCap) {
   };
   Peak peaks[] = {
       {"particles", kMaxLiveParticles, [] { return ParticleList.Count(); }},
+      {"shots, balls and loose coins", kMaxLiveTouchingParticles, TouchingParticles},
       {"enemies", kMaxLiveEnemies, [] { return EnemyList.Count(); }},
       {"subjects", kMaxLiveSubjects, [] { return SubjectList.Count(); }},
       {"use-objects", kMaxLiveItems, [] { return UseList.Count(); }},
