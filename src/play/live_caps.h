@@ -27,7 +27,7 @@ inline constexpr size_t kMaxLiveItems = 1000;
 // add to; the level file's own tiles are never refused.
 inline constexpr size_t kMaxBackTiles = 10000;
 
-// Whether the particle kinds' step looks through a list of objects.
+// Whether a particle of that kind looks through a list of objects in its step.
 bool IsTouchingParticleKind(int32_t kind);
 
 // Whether one more object of the list fits under its cap (for a particle,
