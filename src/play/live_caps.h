@@ -4,10 +4,10 @@
 // walks them all. Past its cap a creation does nothing.
 //
 // The caps are far above what play needs (the demo world's busiest area
-// peaks at about 100 particles, 5 enemies, 4 subjects, 25 use-objects and 25
-// back tiles: each cap is more than 20 times that), and low enough that a
-// frame stays short where objects look through a list each (subjects pushing
-// each other, bags, balls and shots).
+// peaks at about 110 particles, 13 of them shots, 5 enemies, 4 subjects, 25
+// use-objects and 25 back tiles: each cap is more than 20 times that), and
+// low enough that a frame stays short where objects look through a list each
+// (subjects pushing each other, bags, balls and shots).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,7 @@ inline constexpr size_t kMaxLiveParticles = 10000;
 // Of them, the shots, explosions, balls and loose coins: each of these looks
 // through a whole list (the particles, the enemies or the use-objects) in
 // every step.
-inline constexpr size_t kMaxLiveTouchingParticles = 200;
+inline constexpr size_t kMaxLiveTouchingParticles = 300;
 inline constexpr size_t kMaxLiveEnemies = 500;
 inline constexpr size_t kMaxLiveSubjects = 500;
 inline constexpr size_t kMaxLiveItems = 1000;

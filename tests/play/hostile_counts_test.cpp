@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "frame/game_state.h"
+#include "input_script.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
@@ -24,13 +26,14 @@
 
 namespace {
 
-// The built demo world with its pictures, so that every object draws.
+// The live shots, explosions, balls and loose coins.
 size_t TouchingParticles() {
   size_t n = 0;
   for (const auto& p : ParticleList) n += IsTouchingParticleKind(p->tip) ? 1 : 0;
   return n;
 }
 
+// The built demo world with its pictures, so that every object draws.
 class HostileCounts : public testsupport::DemoGameTest {
  protected:
   void SetUp() override {
@@ -129,7 +132,7 @@ TEST_F(HostileCounts, TheRefusalIsReportedOnceInEachLevel) {
 TEST_F(HostileCounts, ShotsAndBallsThatLeaveMakeRoomAgain) {
   StartDemoLevel(1);
   const auto makeBalls = [] {
-    for (int i = 0; i < 300; ++i) SpawnParticle(kParticleBall, 500 + i % 50, 900, 0, "");
+    for (int i = 0; i < 400; ++i) SpawnParticle(kParticleBall, 500 + i % 50, 900, 0, "");
   };
   ::testing::internal::CaptureStderr();  // the refusal's line
   makeBalls();
@@ -149,9 +152,11 @@ TEST_F(HostileCounts, ShotsAndBallsThatLeaveMakeRoomAgain) {
   EXPECT_EQ(ParticleList.Count(), before + 1);
 }
 
-// Every area of every demo level, entered and walked through for a while:
-// the most objects of each list at any moment, twenty times over, still fit
-// under the list's cap.
+// The demo world in play: every area of every demo level entered and walked
+// through for a while, and each level's recorded input of the play-through
+// (data/world/0/play/level<n>.txt) played from the level's start. The most
+// objects of each list at any moment, twenty times over, still fit under the
+// list's cap.
 TEST_F(HostileCounts, TheDemoWorldStaysFarBelowEveryCap) {
   struct Peak {
     const char* what;
@@ -167,7 +172,11 @@ TEST_F(HostileCounts, TheDemoWorldStaysFarBelowEveryCap) {
       {"use-objects", kMaxLiveItems, [] { return UseList.Count(); }},
       {"back tiles", kMaxBackTiles, [] { return BackRecordList.Count(); }},
   };
-  constexpr int kLeft = 37, kRight = 39, kJump = 38;
+  const auto pass = [&] {
+    testsupport::RunOnePass();
+    for (Peak& p : peaks) p.most = std::max(p.most, p.count());
+  };
+  constexpr int kLeft = 37, kRight = 39, kJump = 38, kUse = 40, kEnter = 13;
   for (int32_t level : testsupport::DemoLevelNumbers(VORLEN_GAME_DIR)) {
     StartDemoLevel(level);
     const int32_t areas = static_cast<int32_t>(AreaList.Count());
@@ -185,11 +194,25 @@ TEST_F(HostileCounts, TheDemoWorldStaysFarBelowEveryCap) {
         }
         if (frame % 50 == 0) Hold(kJump);
         if (frame % 50 == 10) Release(kJump);
-        testsupport::RunOnePass();
-        for (Peak& p : peaks) p.most = std::max(p.most, p.count());
+        pass();
       }
       for (int vk : {kLeft, kRight, kJump}) Release(vk);
     }
+    std::ifstream input(testsupport::DemoWorldSource() / "play" / ("level" + std::to_string(level) + ".txt"));
+    if (!input) continue;
+    SCOPED_TRACE("the recorded input of level " + std::to_string(level));
+    const inputscript::Script script = inputscript::ParseScript(input);
+    const int keys[inputscript::kKeyCount] = {kLeft, kRight, kJump, kUse, kEnter};
+    StartDemoLevel(level);
+    inputscript::Stretch before;
+    for (const inputscript::Stretch& s : script.stretches) {
+      inputscript::ForEachKeyChange(before, s, [&](inputscript::Key k, bool down) {
+        (down ? Hold : Release)(keys[k]);
+      });
+      before = s;
+      for (int frame = 0; frame < s.frames && LevelNumber == level; ++frame) pass();
+    }
+    for (int vk : keys) Release(vk);
   }
   for (const Peak& p : peaks) {
     RecordProperty(std::string("most ") + p.what, static_cast<int>(p.most));
