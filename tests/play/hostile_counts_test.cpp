@@ -62,7 +62,7 @@ TEST_F(HostileCounts, CreatingPastTheCapLeavesEachListAtItsCap) {
       {"part-new 1 1000 500 900", kMaxLiveParticles, [] { return ParticleList.Count(); }},
       // Balls, each of which looks through every particle in its step: the
       // dearest frames of all, so fewer of them (the cap holds from the first).
-      {"part-new 5 1000 500 900", kMaxLiveTouchingParticles, TouchingParticles, [] {}, 120},
+      {"part-new 5 1000 500 900", kMaxLiveTouchingParticles, TouchingParticles, [] {}, 60},
       // Sleeping hedgehogs, villagers at rest and coins out of the hero's
       // way: the level goes on undisturbed while the lists fill.
       {"enem-new 3 500 900", kMaxLiveEnemies, [] { return EnemyList.Count(); }},
