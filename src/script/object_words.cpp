@@ -234,10 +234,16 @@ int32_t ParticleDelWord(const StatementArgs& a) {
   return 0;
 }
 
-// count particles of kind at (x, y); none for a count of 0 or less.
+// count particles of kind at (x, y); none for a count of 0 or less. Once one
+// is refused (its list is at its cap) the rest would be too: at thousands of
+// points a statement would otherwise ask the cap millions of times.
 void SpawnParticles(int32_t kind, int32_t count, int32_t x, int32_t y) {
   const int32_t n = std::min(count, kMaxParticlesPerPoint);
-  for (int32_t i = 0; i < n; ++i) SpawnParticle(kind, x, y, 0, "");
+  for (int32_t i = 0; i < n; ++i) {
+    const size_t before = ParticleList.Count();
+    SpawnParticle(kind, x, y, 0, "");
+    if (ParticleList.Count() == before) return;
+  }
 }
 
 // "part-new-trig KIND COUNT ID": at every teleport point of the id.

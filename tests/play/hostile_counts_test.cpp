@@ -33,6 +33,19 @@ size_t TouchingParticles() {
   return n;
 }
 
+// Target points of id 77 in the hero's area.
+void AddTargetPoints(int n) {
+  for (int i = 0; i < n; ++i) {
+    auto point = std::make_shared<ZType>();
+    point->tip = ZoneKind::TeleportPoint;
+    point->id = 77;
+    point->x = 500 + i % 100;
+    point->y = 900;
+    point->Area = CurrentArea;
+    TriggerList.Append(std::move(point));
+  }
+}
+
 // The built demo world with its pictures, so that every object draws.
 class HostileCounts : public testsupport::DemoGameTest {
  protected:
@@ -73,17 +86,10 @@ TEST_F(HostileCounts, CreatingPastTheCapLeavesEachListAtItsCap) {
          SubjectImages[1] = pf::CreatePicture(64, 80);
        }},
       {"use-new 26 pile 500 900", kMaxLiveItems, [] { return UseList.Count(); }},
-      // At a target point added to the level.
-      {"back-new 3 77", kMaxBackTiles, [] { return BackRecordList.Count(); },
-       [] {
-         auto point = std::make_shared<ZType>();
-         point->tip = ZoneKind::TeleportPoint;
-         point->id = 77;
-         point->x = 500;
-         point->y = 900;
-         point->Area = CurrentArea;
-         TriggerList.Append(std::move(point));
-       }},
+      // At target points added to the level.
+      {"back-new 3 77", kMaxBackTiles, [] { return BackRecordList.Count(); }, [] { AddTargetPoints(1); }},
+      {"part-new-trig 1 1000 77", kMaxLiveParticles, [] { return ParticleList.Count(); },
+       [] { AddTargetPoints(500); }, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
