@@ -1,9 +1,12 @@
 // Particles on demo level 1: the whole game frame with 500 live effect
-// particles of mixed kinds, topped up every frame (counter "fps"), and the
+// particles of mixed kinds, topped up every frame (counter "fps"), the
 // particle pass alone over the same mix (counter "ns_per_step", the time of
-// one particle's step).
+// one particle's step), and 100,000 short-lived particles born and dying over
+// 600 frames of particle passes (thousands live at once, hundreds leaving
+// the list in every pass).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -67,5 +70,31 @@ void ParticlePass(benchmark::State& state) {
   level.Stop();
 }
 BENCHMARK(ParticlePass)->Unit(benchmark::kMicrosecond);
+
+// One iteration: 600 frames, each spawning its share of 100,000 sparkles and
+// pick-up sparkles by turns (about 8,000 are live at once, below the cap) and
+// running the particle pass; the rest are then cleared away.
+void ParticlesBornAndDying(benchmark::State& state) {
+  constexpr int64_t kBorn = 100000;
+  constexpr int64_t kFrames = 600;
+  DemoLevel level;
+  level.Start();
+  size_t peak = 0;
+  for (auto _ : state) {
+    for (int64_t frame = 0; frame < kFrames; ++frame) {
+      const int64_t due = (frame + 1) * kBorn / kFrames - frame * kBorn / kFrames;
+      for (int64_t i = 0; i < due; ++i)
+        SpawnParticle(1 + static_cast<int32_t>(i % 2), pf::Rand(50, 1500), pf::Rand(600, 950), 0, "");
+      pf::AdvanceManualTime(17);
+      UpdateParticles();
+      peak = std::max(peak, ParticleList.Count());
+    }
+    ParticleList.Clear();
+  }
+  state.counters["peak_live"] = static_cast<double>(peak);
+  state.counters["births"] = benchmark::Counter(static_cast<double>(state.iterations() * kBorn), benchmark::Counter::kIsRate);
+  level.Stop();
+}
+BENCHMARK(ParticlesBornAndDying)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 // that ExitProgram gives.
 int main() {
   if (!pf::InitPlatform(pf::Backend::Sdl)) return 1;
+  // Logout and shutdown save the game as a close from the task bar does.
+  pf::CatchCloseSignals();
   int status = 0;
   try {
     GameMain();

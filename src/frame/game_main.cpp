@@ -160,6 +160,9 @@ void GameMain() {
 
 int32_t PollAppEvents() {
   int32_t result = 1;
+  // SIGTERM or SIGHUP (logout, shutdown): a close from outside, as from the
+  // task bar while inactive; no question.
+  if (pf::CloseSignalled()) SaveAndExit();
   if (pf::CloseRequested()) {
     if (MusicPaused != 0) {
       // Closed from outside while inactive (the task bar): no question.

@@ -14,8 +14,9 @@ struct ProgramExit {
 
 // The window's state, checked once per pass and by every modal wait: a close
 // request asks whether to quit (without asking when the window was found
-// inactive and no pass has run since), saving and ending on yes. Returns 0
-// while the window is inactive (the pass then does no work), else 1.
+// inactive and no pass has run since), saving and ending on yes; SIGTERM or
+// SIGHUP saves and ends without asking. Returns 0 while the window is
+// inactive (the pass then does no work), else 1.
 int32_t PollAppEvents();
 
 // Closes the display, opens the exit hand-off files that exist ("play.url",

@@ -3,6 +3,7 @@
 #include "frame/builtin_images.h"
 #include "frame/display.h"
 #include "play/hero_animation.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 #include "play/vehicle.h"
 #include "script/runners.h"
@@ -143,5 +144,6 @@ void ResetGameState() {
   LoadProgress = 0;
   BlobCount = 0;
   PickupsPending = 0;
+  ResetLiveCaps();
   ParticleHeroBox = nullptr;
 }

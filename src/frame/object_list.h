@@ -11,6 +11,14 @@
 // A removed object leaves an empty slot that is compacted away once no walk
 // is running. The object being visited is held by the walk itself, so it stays
 // alive for the body of the loop even when it is removed from the list.
+//
+// Removal finds its object in constant time where the game removes: the
+// object a running walk is visiting (a pass dropping the object it has just
+// updated, also from inside a nested walk) and the back object (one taken
+// back right after it was added). Any other object is searched for front to
+// back. During a walk the slot is only emptied, and the list is compacted
+// once when the last walk ends, so a pass that removes many objects costs one
+// sweep, not one shift per removal.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -33,23 +41,22 @@ class ObjectList {
     items_.push_back(std::move(obj));
   }
 
-  // Removes the first occurrence of obj; false when it is not in the list.
+  // Removes obj; false when it is not in the list. (An object is appended
+  // once; were it there twice, one of its occurrences would go.)
   bool Remove(const Pointer& obj) { return Remove(obj.get()); }
   bool Remove(const T* obj) {
     if (obj == nullptr) return false;
-    for (size_t i = 0; i < items_.size(); ++i) {
-      if (items_[i].get() != obj) continue;
-      if (walks_ > 0) {
-        // Keep the indices of running walks valid: leave an empty slot.
-        Pointer gone = std::move(items_[i]);
-        items_[i] = nullptr;
-        ++holes_;
-      } else {
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-      }
-      return true;
+    const size_t i = IndexOf(obj);
+    if (i == kNowhere) return false;
+    if (!walks_.empty()) {
+      // Keep the indices of running walks valid: leave an empty slot.
+      Pointer gone = std::move(items_[i]);
+      items_[i] = nullptr;
+      ++holes_;
+    } else {
+      items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    return false;
+    return true;
   }
 
   // Removes every object; walks in progress over this list end.
@@ -94,16 +101,16 @@ class ObjectList {
   class Walk {
    public:
     explicit Walk(ObjectList* list) : list_(list), generation_(list->generation_) {
-      ++list_->walks_;
+      list_->walks_.push_back(this);
       Advance();
     }
     Walk(const Walk& o)
         : list_(o.list_), index_(o.index_), generation_(o.generation_), current_(o.current_) {
-      if (list_) ++list_->walks_;
+      if (list_) list_->walks_.push_back(this);
     }
     Walk& operator=(const Walk&) = delete;
     ~Walk() {
-      if (list_) list_->EndWalk();
+      if (list_) list_->EndWalk(this);
     }
 
     const Pointer& operator*() const { return current_; }
@@ -116,6 +123,11 @@ class ObjectList {
     bool operator==(End) const { return current_ == nullptr; }
 
    private:
+    friend class ObjectList;
+
+    // The slot of the object being visited, or kNowhere.
+    size_t CurrentSlot() const { return current_ && index_ > 0 ? index_ - 1 : kNowhere; }
+
     void Advance() {
       current_ = nullptr;
       if (list_->generation_ != generation_) return;  // cleared: the walk ends
@@ -139,15 +151,36 @@ class ObjectList {
   End end() { return End{}; }
 
  private:
-  void EndWalk() {
-    if (--walks_ == 0 && holes_ > 0) {
+  static constexpr size_t kNowhere = static_cast<size_t>(-1);
+
+  // The slot of obj, or kNowhere: first the objects the running walks are
+  // visiting (innermost first), then the back, then front to back.
+  size_t IndexOf(const T* obj) const {
+    for (size_t w = walks_.size(); w > 0; --w) {
+      const size_t at = walks_[w - 1]->CurrentSlot();
+      if (at < items_.size() && items_[at].get() == obj) return at;
+    }
+    if (!items_.empty() && items_.back().get() == obj) return items_.size() - 1;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (items_[i].get() == obj) return i;
+    return kNowhere;
+  }
+
+  void EndWalk(const Walk* walk) {
+    // Walks mostly end innermost first: look from the back.
+    for (size_t w = walks_.size(); w > 0; --w) {
+      if (walks_[w - 1] != walk) continue;
+      walks_.erase(walks_.begin() + static_cast<std::ptrdiff_t>(w - 1));
+      break;
+    }
+    if (walks_.empty() && holes_ > 0) {
       std::erase(items_, nullptr);
       holes_ = 0;
     }
   }
 
   std::vector<Pointer> items_;
-  size_t holes_ = 0;        // empty slots left by removals during walks
-  int32_t walks_ = 0;       // walks in progress
-  uint64_t generation_ = 0; // bumped by Clear
+  size_t holes_ = 0;                 // empty slots left by removals during walks
+  std::vector<const Walk*> walks_;   // walks in progress, in the order they began
+  uint64_t generation_ = 0;          // bumped by Clear
 };

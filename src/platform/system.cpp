@@ -3,10 +3,12 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +27,12 @@ namespace {
 Backend gBackend = Backend::Headless;
 bool gStarted = false;
 bool gSdlStarted = false;
+
+// Set by the signal handler, read by the game's pass.
+std::atomic<bool> gCloseSignal{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free flag");
+
+void NoteCloseSignal(int) { gCloseSignal.store(true, std::memory_order_relaxed); }
 std::vector<pid_t> gChildren;  // desktop handlers started and not yet reaped
 
 // Collects the handlers that have finished, so none stays a zombie.
@@ -50,7 +58,8 @@ bool InitPlatform(Backend backend) {
   if (gStarted) ShutdownPlatform();
   gBackend = backend;
   if (backend == Backend::Sdl) {
-    // SDL must not catch SIGINT and SIGTERM: they end the game at once.
+    // SDL must not turn SIGINT and SIGTERM into quit events: SIGINT ends the
+    // game at once, and CatchCloseSignals takes SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(0) != 0) {
       gBackend = Backend::Headless;
@@ -88,6 +97,17 @@ void ShutdownPlatform() {
 }
 
 Backend CurrentBackend() { return gBackend; }
+
+void CatchCloseSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteCloseSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;  // a file read or write goes on after it
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+bool CloseSignalled() { return gCloseSignal.exchange(false, std::memory_order_relaxed); }
 
 void ShowMessageBox(std::string_view title, std::string_view text, bool serious) {
   const std::string utfTitle = Cp1251ToUtf8(title);

@@ -7,10 +7,19 @@ namespace pf {
 enum class Backend { Sdl, Headless };
 
 // Starts the chosen backend (video, audio, input). SDL's own signal handlers
-// stay off, so SIGTERM ends the game.
+// stay off: SIGINT ends the game at once.
 bool InitPlatform(Backend backend);
 void ShutdownPlatform();
 Backend CurrentBackend();
+
+// Catches SIGTERM and SIGHUP (sent at logout and shutdown, or when the
+// terminal closes) from now on. The handler only notes the signal; the game
+// reads it with CloseSignalled once a pass and saves and ends. SIGINT and
+// SIGKILL keep their usual effect.
+void CatchCloseSignals();
+
+// Whether SIGTERM or SIGHUP arrived since the last call; reading clears it.
+bool CloseSignalled();
 
 // A modal message box (standard error when no display can show it).
 void ShowMessageBox(std::string_view title, std::string_view text, bool serious);

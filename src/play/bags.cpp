@@ -16,6 +16,7 @@
 #include "play/enemies.h"
 #include "play/enemy_contact.h"
 #include "play/hero_controls.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 #include "play/wall_index.h"
 
@@ -122,6 +123,7 @@ int32_t PickUpBag() {
 
 int32_t ThrowBag() {
   if (CarriedBag == -1 || HitUse != 1 || HeroGrab == 1 || HeroState != kHeroNormal) return 0;
+  if (!RoomForItem()) return 0;  // the hero keeps it rather than lose it
   if (HeroJump == 0) HeroSY = -3.0f;  // a small hop
   HeroJump = 1;
   JumpForm = 1;

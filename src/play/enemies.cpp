@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "play/collision.h"
 #include "play/enemy_contact.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 #include "play/wall_index.h"
 
@@ -514,6 +515,7 @@ const pf::Picture& MonsterSlotPicture(int32_t tip) {
 }
 
 int32_t SpawnEnemy(int32_t x, int32_t y, int32_t kind, int32_t hp, int32_t hide) {
+  if (!RoomForEnemy()) return 0;
   if (!IsMonsterSlot(kind)) {
     std::printf("enemies: monster slot %d is out of range; no enemy at %d, %d\n", kind, x, y);
     return 0;

@@ -11,6 +11,7 @@
 #include "play/active_items.h"
 #include "play/bags.h"
 #include "play/collectables.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 #include "play/passages.h"
 #include "world/area.h"
@@ -114,6 +115,7 @@ int32_t UpdateItems() {
 
 int32_t SpawnItem(int32_t kind, int32_t x, int32_t y, int32_t loadKind, int32_t id, int32_t sx,
                   int32_t sy) {
+  if (!RoomForItem()) return 0;
   auto item = std::make_shared<IType>();
   item->tip = kind;
   item->x = static_cast<float>(x);

@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "play/hero_controls.h"
+#include "play/live_caps.h"
 #include "play/pickups.h"
 #include "play/shots.h"
 
@@ -526,9 +527,11 @@ pf::Picture ChooseHeroBox() {
 }  // namespace
 
 int32_t SpawnParticle(int32_t kind, int32_t x, int32_t y, int32_t param, const std::string& text) {
+  if (!RoomForParticle(kind)) return 0;
   auto p = std::make_shared<PType>();
   ParticleList.Append(p);
   p->tip = kind;
+  CountInParticle(p);
   p->x = Float(x);
   p->y = Float(y);
   StartParticle(*p, param, text);

@@ -13,6 +13,7 @@
 #include "play/health.h"
 #include "play/hero_controls.h"
 #include "play/items.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 
 namespace {
@@ -312,6 +313,7 @@ int32_t CheckShield(int32_t x, int32_t y, float sx, float sy) {
   if (pf::Rand(0, 99) >= SkillShield) return 1;
   SpawnParticle(kParticleDeflectFlash, x, y, 0, "");
   PlaySfx("discover", 0);
+  if (!RoomForParticle(kParticleDeflectedShot)) return 0;
   // Appended directly: the new shot starts with every other field at 0.
   auto shot = std::make_shared<PType>();
   shot->tip = kParticleDeflectedShot;
@@ -319,6 +321,7 @@ int32_t CheckShield(int32_t x, int32_t y, float sx, float sy) {
   shot->y = static_cast<float>(y);
   shot->xx = -sx * 2.0f;
   shot->yy = -sy * 2.0f;
+  CountInParticle(shot);
   ParticleList.Append(std::move(shot));
   return 0;
 }

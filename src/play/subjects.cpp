@@ -13,6 +13,7 @@
 #include "play/health.h"
 #include "play/hero_animation.h"
 #include "play/hero_controls.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 
 namespace {
@@ -277,6 +278,7 @@ void UpdateSubject(SbType& s) {
 }  // namespace
 
 int32_t CreateSubject(int32_t type, int32_t x, int32_t y, const std::string& name) {
+  if (!RoomForSubject()) return 0;
   auto s = std::make_shared<SbType>();
   s->x = static_cast<float>(x);
   s->y = static_cast<float>(y);

@@ -11,6 +11,7 @@
 
 #include "frame/game_state.h"
 #include "play/hero_animation.h"
+#include "play/live_caps.h"
 #include "play/movers.h"
 #include "play/particles.h"
 #include "script/lookup.h"
@@ -149,7 +150,7 @@ int32_t UseTeleWord(const StatementArgs& a) {
 // it has no record, so the next area change takes it away.
 int32_t UseNewWord(const StatementArgs& a) {
   LocateObject(a.w4, a.w5);
-  if (XYFound != 1) return 0;
+  if (XYFound != 1 || !RoomForItem()) return 0;
   auto item = std::make_shared<IType>();
   item->tip = TokenInt(a.w2);
   item->x = static_cast<float>(XYX);
@@ -217,6 +218,7 @@ int32_t BackDelWord(const StatementArgs&) {
 int32_t BackNewWord(const StatementArgs& a) {
   const int32_t tip = WordInt(a.w2);
   ForEachTeleportPoint(WordInt(a.w3), [&](const auto& z) {
+    if (!RoomForBackTile()) return;
     auto record = std::make_shared<RBType>();
     record->tip = tip;
     record->x = z->x;
@@ -244,10 +246,16 @@ int32_t ParticleDelWord(const StatementArgs& a) {
   return 0;
 }
 
-// count particles of kind at (x, y); none for a count of 0 or less.
+// count particles of kind at (x, y); none for a count of 0 or less. Once one
+// is refused (its list is at its cap) the rest would be too: at thousands of
+// points a statement would otherwise ask the cap millions of times.
 void SpawnParticles(int32_t kind, int32_t count, int32_t x, int32_t y) {
   const int32_t n = std::min(count, kMaxParticlesPerPoint);
-  for (int32_t i = 0; i < n; ++i) SpawnParticle(kind, x, y, 0, "");
+  for (int32_t i = 0; i < n; ++i) {
+    const size_t before = ParticleList.Count();
+    SpawnParticle(kind, x, y, 0, "");
+    if (ParticleList.Count() == before) return;
+  }
 }
 
 // "part-new-trig KIND COUNT ID": at every teleport point of the id.

@@ -16,6 +16,7 @@
 #include "play/enemies.h"
 #include "play/hero_animation.h"
 #include "play/items.h"
+#include "play/live_caps.h"
 #include "play/particles.h"
 #include "play/vehicle.h"
 #include "play/weather.h"
@@ -269,6 +270,7 @@ int32_t EnterArea() {
   int32_t made = 0;
   for (const auto& r : UseRecordList) {
     if (r->Area != CurrentArea) continue;
+    if (!RoomForItem()) break;
     auto item = std::make_shared<IType>();
     item->tip = r->tip;
     item->x = static_cast<float>(r->x);

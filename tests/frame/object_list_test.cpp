@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -209,6 +210,31 @@ TEST(ListWalk, BreakingOutOfAWalkLetsTheListCompact) {
   }
   EXPECT_EQ(f.Ids(), (std::vector<int>{2, 3}));
   EXPECT_EQ(f.things[1].use_count(), 1);  // the list keeps no hold of it
+}
+
+// Walks held by hand, copied and ended in another order than they began:
+// each removal of a visited object still takes that object, and the list is
+// compacted only when the last of them ends.
+TEST(ListWalk, WalksThatEndOutOfOrderKeepTheListWhole) {
+  Fixture f(5);
+  {
+    std::optional<List::Walk> first(f.list.begin());  // on 1
+    List::Walk second = f.list.begin();
+    ++second;
+    ++second;  // on 3
+    std::optional<List::Walk> copy(second);
+    ++*copy;  // on 4
+    f.list.Remove(**first);
+    f.list.Remove(*second);
+    f.list.Remove(**copy);
+    first.reset();
+    EXPECT_EQ(f.list.Count(), 2u);
+    copy.reset();
+    ++second;
+    EXPECT_EQ((*second)->id, 5);
+  }
+  EXPECT_EQ(f.Ids(), (std::vector<int>{2, 5}));
+  for (int id : {1, 3, 4}) EXPECT_EQ(f.things[static_cast<size_t>(id)].use_count(), 1) << id;
 }
 
 TEST(ObjectList, OperationsOutsideAWalk) {

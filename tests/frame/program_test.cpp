@@ -44,6 +44,9 @@ bool WaitFor(Pred pred, int ms) {
 
 TEST(Program, StartsCreatesItsFilesRunsAndEndsOnSigterm) {
   testsupport::TempFolder appData, work;
+  // The smallest game folder start-up accepts: the main world and the cups.
+  work.Write("world/main/data.pak", "0\nmain\n");
+  fs::create_directories(fs::path(work.path()) / "cup");
   const std::string user = appData.path() + "/Drennic/Vorlen QXR/";
   pid_t pid = StartGame(appData.path(), work.path());
   ASSERT_GT(pid, 0);
@@ -51,7 +54,7 @@ TEST(Program, StartsCreatesItsFilesRunsAndEndsOnSigterm) {
       [&] { return fs::is_directory(user + "save") && fs::is_regular_file(user + "options.dat"); },
       20000);
   EXPECT_TRUE(started);
-  // Still running: it is in its main loop.
+  // Still running: starting up, or in its first screens.
   int status = 0;
   EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0);
   kill(pid, SIGTERM);
@@ -61,9 +64,10 @@ TEST(Program, StartsCreatesItsFilesRunsAndEndsOnSigterm) {
     waitpid(pid, &status, 0);
   }
   ASSERT_TRUE(ended);
-  // Ended by the signal itself or by a normal exit; never by a crash.
-  EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) ||
-              (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+  // Not killed by it: the game saved and ended on its own, as after a close
+  // from the task bar.
+  EXPECT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(fs::file_size(user + "options.dat"), 56u);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gfx.h"
 #include "play/hero_controls.h"
 #include "play/items.h"
+#include "play/live_caps.h"
 #include "support/hero_fixture.h"
 #include "support/item_fixture.h"
 
@@ -188,21 +189,26 @@ TEST_F(Bags, ADoorUnderTheBagDoesNotSeeThePress) {
   EXPECT_EQ(HeroDoor, 0);
 }
 
-TEST_F(Bags, ThrowingNeedsAFreeStandingHero) {
+TEST_F(Bags, ThrowingNeedsAFreeStandingHeroAndRoomForTheBag) {
   struct Case {
     int32_t grab, state, jump;
     bool throws;
     float sy;
+    size_t others = 0;  // use-objects already in the area
   };
   const Case cases[] = {
       {0, kHeroNormal, 0, true, -3.0f},
       {0, kHeroNormal, 1, true, 1.5f},  // in the air: no hop
       {1, kHeroNormal, 0, false, 1.5f},
       {0, kHeroHiding, 0, false, 1.5f},
+      // With the use-objects at their cap the hero keeps the bag.
+      {0, kHeroNormal, 0, false, 1.5f, kMaxLiveItems},
+      {0, kHeroNormal, 0, true, -3.0f, kMaxLiveItems - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.grab << " " << c.state << " " << c.jump);
     UseList.Clear();
+    for (size_t i = 0; i < c.others; ++i) AddItem(ItemKind::Coin, 5000.0f, 100.0f);
     CarriedBag = 4;
     HitUse = 1;
     HeroGrab = c.grab;
@@ -213,10 +219,10 @@ TEST_F(Bags, ThrowingNeedsAFreeStandingHero) {
     ThrowBag();
     EXPECT_EQ(HeroSY, c.sy);
     EXPECT_EQ(CarriedBag, c.throws ? -1 : 4);
-    EXPECT_EQ(UseList.Count(), c.throws ? 1u : 0u);
+    EXPECT_EQ(UseList.Count(), c.others + (c.throws ? 1u : 0u));
     EXPECT_EQ(HitUse, 1);
     if (c.throws) {
-      auto bag = UseList.First();
+      auto bag = UseList.Last();
       EXPECT_EQ(bag->tip, ItemKind::Bag);
       EXPECT_EQ(bag->id, 4);
       EXPECT_EQ(bag->sx, -8.0f);

@@ -89,13 +89,19 @@ TEST_F(Shots, TheShieldSendsBackItsPercentOfShots) {
   for (const Case& c : cases) {
     pf::SeedRnd(3);
     SkillShield = c.shield;
-    int hits = 0, back = 0;
-    for (int i = 0; i < 1000; ++i) (CheckShield(10, 20, 1.0f, 2.0f) == 1 ? hits : back) += 1;
+    int hits = 0, back = 0, shots = 0, flashes = 0;
+    // One try at a time: a thousand sent-back shots alive at once would
+    // pass the cap on shots.
+    for (int i = 0; i < 1000; ++i) {
+      (CheckShield(10, 20, 1.0f, 2.0f) == 1 ? hits : back) += 1;
+      shots += Count(kParticleDeflectedShot);
+      flashes += Count(kParticleDeflectFlash);
+      ParticleList.Clear();
+    }
     EXPECT_EQ(hits > 0, c.hits) << c.shield;
     EXPECT_EQ(back > 0, c.sentBack) << c.shield;
-    EXPECT_EQ(Count(kParticleDeflectedShot), back);
-    EXPECT_EQ(Count(kParticleDeflectFlash), back);
-    ParticleList.Clear();
+    EXPECT_EQ(shots, back);
+    EXPECT_EQ(flashes, back);
   }
 }
 

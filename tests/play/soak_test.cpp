@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -23,7 +22,6 @@
 #include "platform/headless.h"
 #include "support/demo_fixture.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,10 +37,7 @@ class Soak : public testsupport::DemoGameTest {};
 TEST_F(Soak, SeededRandomInputOnEveryDemoLevel) {
   const int frames = EnvInt("VORLEN_SOAK_FRAMES", 2000);
   const auto seed = static_cast<uint32_t>(EnvInt("VORLEN_SOAK_SEED", 20261219));
-  std::vector<int32_t> levels;
-  for (const auto& e : fs::directory_iterator(fs::path(gameFolder.path()) / "world" / "0" / "level"))
-    if (e.path().extension() == ".lvl") levels.push_back(std::atoi(e.path().stem().c_str()));
-  std::sort(levels.begin(), levels.end());
+  const std::vector<int32_t> levels = testsupport::DemoLevelNumbers(gameFolder.path());
   ASSERT_GE(levels.size(), 4u);
   for (int32_t level : levels) {
     SCOPED_TRACE("level " + std::to_string(level));

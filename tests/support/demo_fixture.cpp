@@ -1,5 +1,7 @@
 #include "support/demo_fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -67,6 +69,14 @@ void InstallDemoWorld(TempFolder& gameFolder) {
   WorldTable[0] = {"0", "main"};
   CurrentWorld = -1;
   LoadWorld(0);
+}
+
+std::vector<int32_t> DemoLevelNumbers(const std::string& gameDir) {
+  std::vector<int32_t> levels;
+  for (const auto& e : fs::directory_iterator(fs::path(gameDir) / "world" / "0" / "level"))
+    if (e.path().extension() == ".lvl") levels.push_back(std::atoi(e.path().stem().c_str()));
+  std::sort(levels.begin(), levels.end());
+  return levels;
 }
 
 void LoadBuiltDemoWorld(const char* gameDir) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/game_fixture.h"
 
@@ -22,6 +23,9 @@ std::filesystem::path DemoWorldSource();
 // Writes world 0 into the game folder as the build assembles it (see above)
 // and loads it as the current world.
 void InstallDemoWorld(TempFolder& gameFolder);
+
+// The numbers of the levels of world 0 in a game folder, in order.
+std::vector<int32_t> DemoLevelNumbers(const std::string& gameDir);
 
 // The program's own pictures as start-up loads them (headless, only their
 // sizes are read: the touch boxes of the hero, the items, the boards and the
