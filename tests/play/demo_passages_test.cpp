@@ -86,7 +86,7 @@ TEST_F(DemoPassages, StandingByTheGrottoCrystalsBringsTheHeroBackToTheRidge) {
   ASSERT_EQ(CurrentArea, 3) << "in the Grotto";
   RunFrames(200);
   EXPECT_EQ(CurrentArea, 3) << "away from the crystals he stays";
-  StandAt(-1330.0f);
+  PlaceHero(-1330.0f, kOnFloor - 50.0f);  // the Grotto's floor is a row higher
   int frames = 0;
   while (CurrentArea == 3 && frames < 300) {
     RunFrames(1);
@@ -102,7 +102,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   StartDemoLevel(3);
   StandAt(760.0f);
   Press(KeyUse, 1);
-  EXPECT_EQ(HeroX, 1000.0f) << "up to the turret ledge";
+  EXPECT_EQ(HeroX, 1000.0f) << "up to the summit";
   EXPECT_EQ(HeroY, 775.0f);
 
   StandAt(1130.0f);
