@@ -48,7 +48,7 @@ TEST_F(DemoEnemies, TheRidgeTurretTurnsOneDegreeAFrameTowardTheHero) {
     RunFrames(1);
     ASSERT_EQ(turret->CellEye, frame);
   }
-  EXPECT_EQ(turret->x, 1625.0f) << "it never moves";
+  EXPECT_EQ(turret->x, 1720.0f) << "it never moves";
 }
 
 TEST_F(DemoEnemies, TheDenBossBouncesAndShakesTheScreen) {

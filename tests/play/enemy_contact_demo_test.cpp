@@ -121,7 +121,7 @@ TEST_F(DemoEnemyContact, TheTurretsRocketsStayInItsPocketWhileItIsOffScreen) {
       if (e->tip == 1) e->hide = 1;  // the slimes are not what this shows
     InvulnerableTime = 0;
     HeroStar = 0;
-    const float turretX = 1625.0f, turretY = 715.0f;
+    const float turretX = 1720.0f, turretY = 715.0f;
     ASSERT_GT(turretX - spot.x, 512.0f) << "off screen";
     int rocketFrames = 0;
     float farthest = 0.0f;
@@ -152,7 +152,7 @@ TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
     HeroHp = 70;
     InvulnerableTime = 0;
     HeroStar = 0;
-    PlaceHero(1625.0f, kOnFloor);
+    PlaceHero(1720.0f, kOnFloor);
     for (const auto& e : EnemyList)
       if (e->tip == 1) e->hide = 1;
     int frame = 0;
