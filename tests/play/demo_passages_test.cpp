@@ -115,7 +115,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   EXPECT_EQ(CurrentArea, 1);
   EXPECT_NEAR(HeroX, 1130.0f, 5.0f);
 
-  // A ridge slime patrols by the gate: invulnerable, he is not knocked away.
+  // Invulnerable, he is not knocked away by whatever comes near the gate.
   InvulnerableTime = 5000;
   StandAt(1950.0f);
   Press(KeyUse, 1);
