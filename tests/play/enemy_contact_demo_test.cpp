@@ -121,7 +121,7 @@ TEST_F(DemoEnemyContact, TheTurretsRocketsStayInItsPocketWhileItIsOffScreen) {
       if (e->tip == 1) e->hide = 1;  // the slimes are not what this shows
     InvulnerableTime = 0;
     HeroStar = 0;
-    const float turretX = 1720.0f, turretY = 715.0f;
+    const float turretX = 1720.0f, turretY = 615.0f;
     ASSERT_GT(turretX - spot.x, 512.0f) << "off screen";
     int rocketFrames = 0;
     float farthest = 0.0f;
