@@ -11,6 +11,7 @@
 #include "frame/game_state.h"
 #include "frame/text_sets.h"
 #include "platform/headless.h"
+#include "platform/random.h"
 #include "play/hero_controls.h"
 #include "play/items.h"
 #include "play/particles.h"
@@ -79,6 +80,9 @@ TEST_F(DemoBlobRoom, KickingTheBallAtTheBlobsBreaksThemAndWinsTheRoom) {
   Rating = 50;
   EnterThePit();
   ASSERT_EQ(CurrentArea, 4);
+  // The generator seeded anew in the pit, so that what the ridge outside
+  // draws from it (its creatures, its pick-ups) does not change this run.
+  pf::SeedRnd(2);
   UntilTheBallRests(400);
   Hold(KeyRight);
   int frames = 0;

@@ -6,8 +6,10 @@
 
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
+#include "frame/screens.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
+#include "play/health.h"
 #include "play/hero_controls.h"
 #include "play/items.h"
 #include "play/particles.h"
@@ -140,18 +142,51 @@ TEST_F(DemoItems, Level3ShopSellsATicketForTheCagedGold) {
   EXPECT_EQ(Tickets, tickets + 1) << "the ticket popped out and was taken";
 }
 
+// What the ridge gives it gives once: the extra life and the caged gold
+// bag, taken and then lost with a death, are not there again when the
+// ridge starts over, so dying leaves the player with no more lives or gold
+// than he had before it.
+TEST_F(DemoItems, Level3GivesItsExtraLifeAndGoldOnceAcrossADeath) {
+  StartDemoLevel(3);
+  InvulnerableTime = 5000;  // the ridge's slimes are not what this shows
+  const int32_t lives = Lives, gold = Gold;
+  const auto takeBoth = [] {
+    HoverAt(1000.0f, 770.0f);  // the extra life on the summit
+    HoverAt(250.0f, 920.0f);   // the gold bag in the ice cage
+  };
+  takeBoth();
+  ASSERT_EQ(Lives, lives + 1);
+  ASSERT_EQ(Gold, gold + 3);
+  InvulnerableTime = 0;
+  ChangeHeroHealth(-70, 0);
+  int frames = 0;
+  for (; frames < 600 && HeroState != kHeroNormal; ++frames) RunFrames(1);
+  ASSERT_LT(frames, 600);
+  // The ridge is rated: the death showed the rating screen; back to play.
+  SetScreen("game");
+  RunFrames(2);
+  ASSERT_EQ(LevelNumber, 3) << "the ridge starts over";
+  EXPECT_EQ(Lives, lives) << "one life lost";
+  EXPECT_EQ(FirstOfKind(ItemKind::ExtraLife), nullptr);
+  EXPECT_EQ(FirstOfKind(ItemKind::GoldBag), nullptr);
+  InvulnerableTime = 5000;
+  takeBoth();
+  EXPECT_EQ(Lives, lives);
+  EXPECT_EQ(Gold, gold + 3);
+}
+
 TEST_F(DemoItems, Level3GrottoIsUnderWaterAndItsBagFloatsUp) {
   StartDemoLevel(3);
   StandAt(1130.0f);
   Press(KeyUse, 2);
   ASSERT_EQ(CurrentArea, 3) << "the Grotto";
-  EXPECT_EQ(Water, 800);
+  EXPECT_EQ(Water, 808);
   auto bag = FirstOfKind(ItemKind::Bag);
   ASSERT_NE(bag, nullptr);
   const float start = bag->y;
   RunFrames(120);
   EXPECT_LT(bag->y, start - 50.0f) << "the bag rises in the water";
-  EXPECT_GE(bag->y, 790.0f) << "and bobs at the surface";
+  EXPECT_GE(bag->y, 798.0f) << "and bobs at the surface";
   EXPECT_NE(FirstOfKind(ItemKind::AirSource), nullptr);
   EXPECT_NE(FirstOfKind(ItemKind::Geyser), nullptr);
   EXPECT_NE(FirstOfKind(ItemKind::Blob), nullptr);

@@ -99,7 +99,7 @@ TEST_F(DemoPassages, StandingByTheGrottoCrystalsBringsTheHeroBackToTheRidge) {
   ASSERT_EQ(CurrentArea, 3) << "in the Grotto";
   RunFrames(200);
   EXPECT_EQ(CurrentArea, 3) << "away from the crystals he stays";
-  StandAt(-1330.0f);
+  PlaceHero(-1330.0f, kOnFloor - 50.0f);  // the Grotto's floor is a row higher
   int frames = 0;
   while (CurrentArea == 3 && frames < 300) {
     RunFrames(1);
@@ -115,7 +115,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   StartDemoLevel(3);
   StandAt(760.0f);
   Press(KeyUse, 1);
-  EXPECT_EQ(HeroX, 1000.0f) << "up to the turret ledge";
+  EXPECT_EQ(HeroX, 1000.0f) << "up to the summit";
   EXPECT_EQ(HeroY, 775.0f);
 
   StandAt(1130.0f);
@@ -128,7 +128,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
   EXPECT_EQ(CurrentArea, 1);
   EXPECT_NEAR(HeroX, 1130.0f, 5.0f);
 
-  // A ridge slime patrols by the gate: invulnerable, he is not knocked away.
+  // Invulnerable, he is not knocked away by whatever comes near the gate.
   InvulnerableTime = 5000;
   StandAt(1950.0f);
   Press(KeyUse, 1);

@@ -37,18 +37,18 @@ class DemoEnemies : public testsupport::DemoGameTest {
 
 TEST_F(DemoEnemies, TheRidgeTurretTurnsOneDegreeAFrameTowardTheHero) {
   StartDemoLevel(3);
-  PlaceHero(700.0f, kOnFloor);
+  PlaceHero(1000.0f, kOnFloor - 150.0f);  // on the summit, left of the turret
   const auto turret = FirstEnemyOfSlot(4);
   ASSERT_NE(turret, nullptr);
   ASSERT_EQ(EnemyAI[4], EnemyAIKind::Turret);
   ASSERT_EQ(turret->CellEye, 0);
-  // The hero is below and to the left: the short way round is upwards from 0
-  // (to -204, that is 156).
+  // The hero is to the left and a little below: the short way round is
+  // upwards from 0.
   for (int frame = 1; frame <= 40; ++frame) {
     RunFrames(1);
     ASSERT_EQ(turret->CellEye, frame);
   }
-  EXPECT_EQ(turret->x, 1050.0f) << "it never moves";
+  EXPECT_EQ(turret->x, 1720.0f) << "it never moves";
 }
 
 TEST_F(DemoEnemies, TheDenBossBouncesAndShakesTheScreen) {
@@ -70,41 +70,56 @@ TEST_F(DemoEnemies, TheDenBossBouncesAndShakesTheScreen) {
   EXPECT_GT(boss->hp, 0);
 }
 
-TEST_F(DemoEnemies, TheFerryCarriesTheHeroOverTheWideGap) {
-  StartDemoLevel(3);
-  const auto ferry = SubjectNamed("ferry");
-  ASSERT_NE(ferry, nullptr);
-  ASSERT_EQ(ferry->ToHero, 3);
-  ASSERT_EQ(ferry->Coll, 1);
-  ASSERT_EQ(ferry->AI, 1);
-  // Wait until it stands at the near edge, then step on.
-  PlaceHero(1100.0f, kOnFloor);
-  // Neither the turret's rockets nor the far floor's slime may knock him off.
-  InvulnerableTime = 5000;
-  int frame = 0;
-  for (; frame < 600 && !(ferry->x < 1200.0f && ferry->sx < 0.0f); ++frame) RunFrames(1);
-  for (; frame < 600 && ferry->sx < 0.0f; ++frame) RunFrames(1);
-  ASSERT_LT(frame, 600) << "it shuttles between the edges";
-  PlaceHero(ferry->x, ferry->y - 30.0f);
-  // He rides along; starting to walk some 14 frames before it reaches the
-  // far edge (it turns at 1406), he is at its front end as it arrives and
-  // steps off onto the floor there.
-  bool walking = false;
-  for (int i = 0; i < 400 && !walking; ++i) {
-    RunFrames(1);
-    ASSERT_NEAR(HeroY, ferry->y - 30.0f, 0.01f) << "he stands on it, frame " << i;
-    ASSERT_NEAR(HeroX, ferry->x, 3.0f) << "and rides along, frame " << i;
-    walking = ferry->x >= 1378.0f;
+// The ferry waits at the edge of the wide gap on the hero's side. Boarded,
+// it carries him over while he rides still, even with the walking key held
+// all the way, stops at the other edge and lets him walk off. A hero who
+// jumps off on the way drops into the gap, is put back on its near edge, and
+// the ferry goes back for him.
+TEST_F(DemoEnemies, TheFerryWaitsForTheHeroAndCarriesHimOverTheWideGap) {
+  for (const bool jumpOff : {false, true}) {
+    SCOPED_TRACE(jumpOff ? "jumping off mid-way" : "riding to the far edge");
+    StartDemoLevel(3);
+    const auto ferry = SubjectNamed("ferry");
+    ASSERT_NE(ferry, nullptr);
+    ASSERT_EQ(ferry->ToHero, 3);
+    PlaceHero(1100.0f, kOnFloor);
+    InvulnerableTime = 5000;  // neither rockets nor slimes are what this shows
+    RunFrames(150);
+    EXPECT_EQ(ferry->AI, -1) << "it waits";
+    EXPECT_LT(ferry->x, 1206.0f) << "at the near edge";
+    Hold(KeyRight);
+    float lowest = HeroY;
+    int frame = 0;
+    for (; frame < 600 && HeroX < 1470.0f; ++frame) {
+      RunFrames(1);
+      lowest = std::max(lowest, HeroY);
+      if (jumpOff && ferry->x > 1300.0f) break;
+    }
+    ASSERT_LT(frame, 600);
+    if (!jumpOff) {
+      Release(KeyRight);
+      EXPECT_LT(lowest, 935.0f) << "he never dropped into the gap";
+      RunFrames(30);
+      EXPECT_NEAR(HeroY, kOnFloor, 1.0f) << "on the far floor";
+      EXPECT_GT(ferry->x, 1394.0f) << "it stopped at the far edge";
+      RunFrames(300);
+      EXPECT_GT(ferry->x, 1394.0f) << "and waits there while he is on the far side";
+    } else {
+      EXPECT_NEAR(HeroY, ferry->y - 30.0f, 0.01f) << "he rides it";
+      // Standing on a platform he is not on the ground: only the double
+      // jump (the cellar's shrine gives it) takes him up off it.
+      SkillDoubleJump = 1;
+      Hold(KeyJump);
+      RunFrames(1);
+      Release(KeyJump);
+      Release(KeyRight);
+      for (frame = 0; frame < 300 && HeroX > 1101.0f; ++frame) RunFrames(1);
+      EXPECT_NEAR(HeroX, 1100.0f, 1.0f) << "put back on the near edge";
+      for (frame = 0; frame < 600 && !(ferry->AI == -1 && ferry->x < 1206.0f); ++frame) RunFrames(1);
+      EXPECT_LT(frame, 600) << "the ferry is back at the near edge, waiting";
+    }
+    EXPECT_EQ(HeroHp, 70);
   }
-  ASSERT_TRUE(walking);
-  Hold(KeyRight);
-  RunFrames(60);
-  Release(KeyRight);
-  RunFrames(30);
-  EXPECT_GT(HeroX, 1460.0f);
-  EXPECT_NEAR(HeroY, kOnFloor, 1.0f) << "on the far floor";
-  EXPECT_EQ(HeroHp, 70);
-  EXPECT_EQ(HeroState, kHeroNormal);
 }
 
 TEST_F(DemoEnemies, TheVillagerWalksTheCellarFloorBetweenTheStepAndTheCrate) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -103,9 +104,44 @@ TEST_F(DemoEnemyContact, StompingTheThreeRidgeSlimesRingsTheExit) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Done! On to the exit"), texts.end());
 }
 
+// A hero the turret cannot see on screen is safe from it: climbing the ice
+// cage at the ridge's start or waiting for the ferry at the near edge, he
+// is more than half a screen away, and every rocket it fires at him
+// bursts on its own pocket of rock.
+TEST_F(DemoEnemyContact, TheTurretsRocketsStayInItsPocketWhileItIsOffScreen) {
+  struct Spot {
+    float x, y;
+  };
+  for (const Spot spot : {Spot{200.0f, kOnFloor - 50.0f}, Spot{1100.0f, kOnFloor}}) {
+    SCOPED_TRACE(spot.x);
+    StartDemoLevel(3);
+    SkillShield = 0;
+    PlaceHero(spot.x, spot.y);
+    for (const auto& e : EnemyList)
+      if (e->tip == 1) e->hide = 1;  // the slimes are not what this shows
+    InvulnerableTime = 0;
+    HeroStar = 0;
+    const float turretX = 1720.0f, turretY = 615.0f;
+    ASSERT_GT(turretX - spot.x, 512.0f) << "off screen";
+    int rocketFrames = 0;
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 2000; ++frame) {
+      RunFrames(1);
+      for (const auto& p : ParticleList) {
+        if (p->tip != kParticleRocket && p->tip != kParticleExplosion) continue;
+        ++rocketFrames;
+        farthest = std::max(farthest, std::hypot(p->x - turretX, p->y - turretY));
+      }
+    }
+    EXPECT_GT(rocketFrames, 0) << "it fires";
+    EXPECT_LT(farthest, 60.0f) << "into its pocket, where they burst";
+    EXPECT_EQ(HeroHp, 70);
+  }
+}
+
 // The turret's homing rocket explodes on a hero without a shield; with the
-// shield at 100 it is sent back. The hero waits on the turret's ledge, in
-// its line of fire.
+// shield at 100 it is sent back. The hero waits on the floor below the
+// turret's pocket, where its rockets get out (the slimes are out of play).
 TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
   for (int32_t shield : {0, 100}) {
     SCOPED_TRACE(shield);
@@ -116,7 +152,9 @@ TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
     HeroHp = 70;
     InvulnerableTime = 0;
     HeroStar = 0;
-    PlaceHero(950.0f, kOnFloor - 150.0f);
+    PlaceHero(1720.0f, kOnFloor);
+    for (const auto& e : EnemyList)
+      if (e->tip == 1) e->hide = 1;
     int frame = 0;
     bool deflected = false;
     for (; frame < 3000 && HeroHp == 70 && !deflected; ++frame) {
