@@ -47,7 +47,7 @@ constexpr const char* kLevel1Input = R"(
 1 right jump      # onto the step
 38 right
 1 right jump      # onto the high ledge: the first pouch
-133 right         # over the mossy block, down onto the slime below (stomped), on to the gap
+129 right         # over the mossy block, down onto the slime below (stomped), on to the gap
 1 right jump      # over the gap: 250 points
 55 right
 1 right jump      # from the floor onto the plank walk: the second pouch
