@@ -138,7 +138,7 @@ TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
 // hero at its height, and the bat drops bombs.
 TEST_F(DemoEnemyContact, TheCellarSpikerShootsAndTheBatDropsBombs) {
   StartDemoLevel(2);
-  PlaceHero(-640.0f, 777.75f);  // on the ledge where the spiker stands guard: at its height
+  PlaceHero(-640.0f, kOnFloor);  // on the floor, where the spiker stands guard: at its height
   ASSERT_EQ(EnemiesOfSlot(3).size(), 1u);
   ASSERT_EQ(EnemiesOfSlot(2).size(), 1u);
   bool shot = false, bomb = false;
