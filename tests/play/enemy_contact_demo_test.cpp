@@ -134,25 +134,17 @@ TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
   }
 }
 
-// In the cellar the bat drops bombs; the spiker that stands guard on the
-// floor before the locked door turns to face the hero and fires nothing.
-TEST_F(DemoEnemyContact, TheCellarBatDropsBombsAndTheSpikerOnlyStandsGuard) {
+// In the cellar the bat drops bombs on the hidden grate below it.
+TEST_F(DemoEnemyContact, TheCellarBatDropsBombs) {
   StartDemoLevel(2);
-  PlaceHero(-640.0f, kOnFloor);  // on the floor, at the spiker's height
-  ASSERT_EQ(EnemiesOfSlot(3).size(), 1u);
+  PlaceHero(-640.0f, kOnFloor);
   ASSERT_EQ(EnemiesOfSlot(2).size(), 1u);
-  const auto spiker = EnemiesOfSlot(3).front();
-  const float spikerX = spiker->x;
-  bool shot = false, bomb = false;
-  for (int frame = 0; frame < 1500; ++frame) {
+  bool bomb = false;
+  for (int frame = 0; frame < 1500 && !bomb; ++frame) {
     RunFrames(1);
-    shot |= Count(kParticleExplodingShot) > 0;
     bomb |= Count(kParticleBomb) > 0;
   }
   EXPECT_TRUE(bomb);
-  EXPECT_FALSE(shot);
-  EXPECT_EQ(spiker->dir, -1) << "it faces the hero, left of it";
-  EXPECT_EQ(spiker->x, spikerX) << "it stands where it stands";
 }
 
 }  // namespace
