@@ -71,12 +71,16 @@ class DemoCellarRooms : public testsupport::DemoItemsTest {
     for (const auto& p : ParticleList) n += p->tip == particle ? 1 : 0;
     return n;
   }
-  // Drops the hero onto the enemy from above, kept over it, until it is hit.
+  // Brings the hero down onto the enemy from above, put back just over it
+  // each frame (the worm's head backs away from a hero who comes close),
+  // until it is hit.
   static void Stomp(const std::shared_ptr<EType>& e) {
-    HeroY = e->y - 70.0f;
-    HeroSX = HeroSY = HeroNSX = 0.0f;
     for (int frame = 0; e->hp > 0 && frame < 60; ++frame) {
       HeroX = e->x;
+      HeroY = e->y - 40.0f;
+      HeroSX = HeroNSX = 0.0f;
+      HeroSY = 1.0f;
+      HeroJump = 1;
       RunFrames(1);
     }
     EXPECT_LE(e->hp, 0) << "stomped";
@@ -144,7 +148,7 @@ TEST_F(DemoCellarRooms, AToadFallingThroughThePitDropsBackInFromAbove) {
   ASSERT_EQ(CurrentArea, kArena);
   const auto toad = EnemiesOfSlot(kToad).front();
   toad->x = kPitMiddle;
-  toad->y = 900.0f;
+  toad->y = 990.0f;  // down in the pit, between its walls
   toad->sx = 0.0f;
   bool wrapped = false;
   float lowest = toad->y;

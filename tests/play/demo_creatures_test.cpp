@@ -98,7 +98,9 @@ TEST_F(DemoCreatures, TheButterflyWandersTheMeadowWithinItsBounds) {
     ASSERT_GE(butterfly->y, static_cast<float>(AreaTop));
   }
   EXPECT_GT(far, 100.0f) << "it flits away from where it started";
-  EXPECT_LE(fastest, 7.0f) << "its speeds are drawn up to 7";
+  // Its speeds are drawn up to 7; a bounce off a wall (2.5 times a push of 3
+  // to 5) throws it at up to 12.5 for a few frames.
+  EXPECT_LE(fastest, 12.5f) << "its speeds are drawn up to 7, a wall bounce up to 12.5";
   EXPECT_TRUE(EnemyList.Contains(butterfly)) << "harmless and untouched, it stays";
 }
 

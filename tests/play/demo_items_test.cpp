@@ -68,7 +68,7 @@ TEST_F(DemoItems, Level1FairiesOpenTheExitToTheMap) {
 TEST_F(DemoItems, Level2ChestGivesItsCoinAndTheBagIsThrownAtAWall) {
   StartDemoLevel(2);
   InvulnerableTime = 5000;  // the level's enemies are not what this shows
-  StandAt(-300.0f);
+  StandAt(-620.0f);  // the bag lies under the ledge
   Press(KeyUse, 1);
   EXPECT_EQ(CarriedBag, 0) << "use picks the bag up";
   EXPECT_EQ(FirstOfKind(ItemKind::Bag), nullptr);

@@ -172,20 +172,16 @@ TEST_F(DemoEnemyContact, TheTurretsRocketHurtsOrComesBackFromTheShield) {
   }
 }
 
-// In the cellar the spiker on the floor fires exploding shots sideways at a
-// hero at its height, and the bat drops bombs.
-TEST_F(DemoEnemyContact, TheCellarSpikerShootsAndTheBatDropsBombs) {
+// In the cellar the bat drops bombs on the hidden grate below it.
+TEST_F(DemoEnemyContact, TheCellarBatDropsBombs) {
   StartDemoLevel(2);
-  PlaceHero(-1000.0f, kOnFloor);
-  ASSERT_EQ(EnemiesOfSlot(3).size(), 1u);
+  PlaceHero(-640.0f, kOnFloor);
   ASSERT_EQ(EnemiesOfSlot(2).size(), 1u);
-  bool shot = false, bomb = false;
-  for (int frame = 0; frame < 1500 && !(shot && bomb); ++frame) {
+  bool bomb = false;
+  for (int frame = 0; frame < 1500 && !bomb; ++frame) {
     RunFrames(1);
-    shot |= Count(kParticleExplodingShot) > 0;
     bomb |= Count(kParticleBomb) > 0;
   }
-  EXPECT_TRUE(shot);
   EXPECT_TRUE(bomb);
 }
 

@@ -5,7 +5,7 @@
 // score), the random generator is seeded with 1 and the clock is manual (17
 // ms a frame). Then the hero walks right from the start, jumps onto the
 // stone step and on to the high ledge (its pouch of gold), walks over the
-// mossy block and drops to the floor, leaps the gap in the floor (the gap
+// mossy block and drops onto the slime below, leaps the gap in the floor (the gap
 // bonus), jumps from the floor onto the plank walk (the second pouch), from
 // the planks onto the crumbling crates (the third pouch, and with it the
 // extra life), runs off their far end back down to the floor, past the door,
@@ -47,7 +47,7 @@ constexpr const char* kLevel1Input = R"(
 1 right jump      # onto the step
 38 right
 1 right jump      # onto the high ledge: the first pouch
-110 right         # over the mossy block and down to the floor
+129 right         # over the mossy block, down onto the slime below (stomped), on to the gap
 1 right jump      # over the gap: 250 points
 55 right
 1 right jump      # from the floor onto the plank walk: the second pouch

@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "levelkit.h"
 #include "script/conditions.h"
+#include "script/lookup.h"
 #include "script/statements.h"
 #include "support/demo_fixture.h"
 #include "support/world_fixture.h"
@@ -232,8 +233,19 @@ TEST_F(DemoScripts, PouchesGiveGoldOnceEachAndALifeForAllThree) {
     EXPECT_EQ(Gold, found);
   }
   EXPECT_EQ(Lives, 4);
-  EXPECT_EQ(ScriptLocals[1], 3);
-  EXPECT_FALSE(HasBlock("pouches-life"));
+  // Each pouch and the life for all three are marked given in the world, so
+  // the level loaded again (after a death) gives none of them twice.
+  const auto progress = FindWorldProgress();
+  ASSERT_NE(progress, nullptr);
+  for (size_t g : {12u, 13u, 14u, 15u}) EXPECT_EQ(progress->GLOB[g], 1) << "world variable " << g;
+  LoadLevel(1);
+  RunFrames(1);
+  for (const Spot& s : pouches) {
+    PlaceHero(s.x, s.y);
+    RunFrames(2);
+  }
+  EXPECT_EQ(Gold, 3);
+  EXPECT_EQ(Lives, 4);
 }
 
 // Level 2: use held on top of the brick step grants the double jump for the
