@@ -36,11 +36,6 @@ constexpr int32_t kIntangible = 3;    // the contact kind that never touches
 constexpr float kLowestSpot = 930.0f;  // the hero's centre on the lowest floor row
 constexpr int32_t kHeroNormal = 0, kHeroInVehicle = 2, kHeroFrozen = 7;
 
-// Windy Ridge (level 3) is being laid out anew on its own: as it stands, its
-// door back from the den comes out on a slime's path and its gold bag comes
-// back after a death. Its faults are left out here until that lands.
-constexpr int32_t kLaidOutAnew = 3;
-
 // The level numbers of the shipped world, from its level sources.
 std::vector<int32_t> ShippedLevels() {
   std::vector<int32_t> levels;
@@ -58,14 +53,6 @@ std::string Join(const std::vector<std::string>& lines) {
   std::string out;
   for (const auto& l : lines) out += l + "\n";
   return out;
-}
-
-// The faults that do not name level n.
-std::vector<std::string> WithoutLevel(std::vector<std::string> faults, int32_t n) {
-  const std::string name = "level " + std::to_string(n);
-  std::erase_if(faults, [&](const std::string& f) { return f.starts_with(name + ",") || f.starts_with(name + ":") ||
-                                                            f.starts_with(name + " "); });
-  return faults;
 }
 
 // The slot of a live enemy whose touch acts on the hero now (the contact
@@ -268,7 +255,7 @@ TEST_F(DemoArrivals, NoEnemyTouchesTheHeroInHisFirstSecondAfterAnyArrival) {
       }
     }
   }
-  EXPECT_TRUE(WithoutLevel(faults, kLaidOutAnew).empty()) << Join(faults);
+  EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
 TEST_F(DemoArrivals, DyingAndComingBackGivesNoLifeOrGoldTwice) {
@@ -308,7 +295,7 @@ TEST_F(DemoArrivals, DyingAndComingBackGivesNoLifeOrGoldTwice) {
                        " lives and " + std::to_string(before.gold) + " gold, after it and a second walk " +
                        std::to_string(after.lives) + " lives and " + std::to_string(after.gold) + " gold");
   }
-  EXPECT_TRUE(WithoutLevel(faults, kLaidOutAnew).empty()) << Join(faults);
+  EXPECT_TRUE(faults.empty()) << Join(faults);
 }
 
 }  // namespace
