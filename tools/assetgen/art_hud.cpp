@@ -224,19 +224,27 @@ void BuildHud(Sink& s) {
     DrawPanel(c, 2, 2, 116, 60, Col(30, 30, 40), Col(250, 80, 120), 12);
     DrawTitle(c, "TV", 60, 33, 5, Col(255, 220, 90), Col(230, 150, 40), 2);
   }), kMaskRed);
-  auto tvEdge = [](int w, int h) {
+  // The tv room's frame: a thin bezel along the screen's edge (the rest of
+  // each 64 px edge picture is clear), so the lives, health and air panels
+  // drawn under it stay in sight. `side` is the screen edge the bezel lies
+  // on: 0 top, 1 bottom, 2 left, 3 right.
+  auto tvEdge = [](int w, int h, int side) {
+    constexpr int kBezel = 10;
     Canvas c(w, h);
-    VGradient(c, 0, 0, w, h, Col(70, 60, 80), Col(40, 34, 50));
+    const bool across = side < 2;
+    const int bx = side == 3 ? w - kBezel : 0, by = side == 1 ? h - kBezel : 0;
+    const int bw = across ? w : kBezel, bh = across ? kBezel : h;
+    VGradient(c, bx, by, bw, bh, Col(70, 60, 80), Col(40, 34, 50));
     for (int k = 0; k < std::max(w, h); k += 16) {
-      if (w > h) FillRect(c, k, h / 2 - 1, 8, 2, Col(110, 100, 130));
-      else FillRect(c, w / 2 - 1, k, 2, 8, Col(110, 100, 130));
+      if (across) FillRect(c, k, by + bh / 2 - 1, 8, 2, Col(110, 100, 130));
+      else FillRect(c, bx + bw / 2 - 1, k, 2, 8, Col(110, 100, 130));
     }
     return c;
   };
-  png("tv_up.png", tvEdge(1024, 64), kMaskRed);
-  png("tv_down.png", tvEdge(1024, 64), kMaskRed);
-  png("tv_left.png", tvEdge(64, 640), kMaskRed);
-  png("tv_right.png", tvEdge(64, 640), kMaskRed);
+  png("tv_up.png", tvEdge(1024, 64, 0), kMaskRed);
+  png("tv_down.png", tvEdge(1024, 64, 1), kMaskRed);
+  png("tv_left.png", tvEdge(64, 640, 2), kMaskRed);
+  png("tv_right.png", tvEdge(64, 640, 3), kMaskRed);
   png("oxid.png", Single(64, 150, [](Canvas& c) {
     // Glass tube in the middle (its inside spans rows 75..145, where the fill
     // rises), the label plate above it reaching to the right, where the
