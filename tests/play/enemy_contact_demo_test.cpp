@@ -101,7 +101,7 @@ TEST_F(DemoEnemyContact, StompingTheThreeRidgeSlimesRingsTheExit) {
   std::vector<std::string> texts;
   for (const auto& p : ParticleList)
     if (p->tip == kParticleFloatingText) texts.push_back(p->text);
-  EXPECT_NE(std::find(texts.begin(), texts.end(), "Done! On to the exit"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "All done!"), texts.end());
 }
 
 // A hero the turret cannot see on screen is safe from it: climbing the ice
