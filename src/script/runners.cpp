@@ -1,5 +1,6 @@
 #include "script/runners.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -168,17 +169,28 @@ int32_t RunScriptLine(std::string_view line) {
     if (line.starts_with("end if")) --ScriptSkip;
     return ScriptResult::Continue;
   }
-  // Words 1 to 5, copied: the statement may change the text the line came from.
-  std::array<std::string, 5> words;
+  // Words 1 to 5 look into a copy of the line: the statement may change the
+  // text the line came from. Most lines fit the copy on the stack.
+  std::array<char, 256> nearCopy;
+  std::string farCopy;
+  std::string_view text;
+  if (line.size() <= nearCopy.size()) {
+    std::copy(line.begin(), line.end(), nearCopy.begin());
+    text = std::string_view(nearCopy.data(), line.size());
+  } else {
+    farCopy.assign(line);
+    text = farCopy;
+  }
+  std::array<std::string_view, 5> words;
   size_t start = 0;
-  for (std::string& word : words) {
-    if (start > line.size()) break;
-    const size_t blank = line.find(' ', start);
+  for (std::string_view& word : words) {
+    if (start > text.size()) break;
+    const size_t blank = text.find(' ', start);
     if (blank == std::string_view::npos) {
-      word = line.substr(start);
+      word = text.substr(start);
       break;
     }
-    word = line.substr(start, blank - start);
+    word = text.substr(start, blank - start);
     start = blank + 1;
   }
   return ExecStatement(words[0], words[1], words[2], words[3], words[4]);
