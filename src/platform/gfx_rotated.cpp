@@ -296,17 +296,30 @@ struct LitRows {
   int y0, y1;  // the first and last row with a pixel that shows; y1 < 0: none
 };
 
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+int64_t CeilDiv(int64_t a, int64_t b) { return a / b + (a % b != 0 && (a < 0) == (b < 0) ? 1 : 0); }
+
 // Narrows [from, to) to the x of a row where floor(s / 65536), with
-// s = s0 + x * step, can lie within [lo, hi]; a pixel wider each side, as
-// each pixel within is still tested.
-void Narrow(int s0, int step, int lo, int hi, int width, int& from, int& to) {
-  if (step == 0) return;
-  const double a = (static_cast<double>(lo) * 65536.0 - s0) / step;
-  const double b = (static_cast<double>(hi + 1) * 65536.0 - s0) / step;
-  const double low = std::clamp(std::min(a, b), -2.0, width + 2.0);
-  const double high = std::clamp(std::max(a, b), -2.0, width + 2.0);
-  from = std::max(from, static_cast<int>(std::floor(low)) - 1);
-  to = std::min(to, static_cast<int>(std::ceil(high)) + 1);
+// s = s0 + x * step, lies within [lo, hi].
+void Narrow(int s0, int step, int lo, int hi, int& from, int& to) {
+  const int64_t low = static_cast<int64_t>(lo) * 65536 - s0;         // x * step >= low
+  const int64_t high = (static_cast<int64_t>(hi) + 1) * 65536 - 1 - s0;  // x * step <= high
+  int64_t first = from, last = static_cast<int64_t>(to) - 1;
+  if (step > 0) {
+    first = std::max(first, CeilDiv(low, step));
+    last = std::min(last, FloorDiv(high, step));
+  } else if (step < 0) {
+    first = std::max(first, CeilDiv(high, step));
+    last = std::min(last, FloorDiv(low, step));
+  } else if (low > 0 || high < 0) {
+    last = first - 1;
+  }
+  if (last < first) {
+    to = from;
+    return;
+  }
+  from = static_cast<int>(first);
+  to = static_cast<int>(last + 1);
 }
 
 // Every pixel of the turned box as SDL's rotation computes it: the pixel's
@@ -335,11 +348,9 @@ LitRows TurnPixels(const TurnJob& j) {
     if (hiX < loX || hiY < loY) {
       to = 0;
     } else {
-      Narrow(sdx0, j.icos, loX, hiX, j.boxW, from, to);
-      Narrow(sdy0, j.isin, loY, hiY, j.boxW, from, to);
+      Narrow(sdx0, j.icos, loX, hiX, from, to);
+      Narrow(sdy0, j.isin, loY, hiY, from, to);
     }
-    from = std::max(from, 0);
-    to = std::min(to, j.boxW);
     j.rowLit[2 * y] = j.rowLit[2 * y + 1] = -1;
     if (to <= from) {
       std::memset(out, 0, static_cast<size_t>(j.boxW) * 4);
@@ -351,31 +362,23 @@ LitRows TurnPixels(const TurnJob& j) {
     int sdy = sdy0 + from * j.isin;
     int rowX0 = j.boxW, rowX1 = -1;
     for (int x = from; x < to; ++x, sdx += j.icos, sdy += j.isin) {
-      int dx = sdx >> 16;
-      int dy = sdy >> 16;
-      uint32_t v = 0;
-      if (dx >= loX && dx <= hiX && dy >= loY && dy <= hiY) {
-        if (FlipX) dx = sw - 1 - dx;
-        if (FlipY) dy = sh - 1 - dy;
-        const uint32_t* at = j.src + static_cast<size_t>(dy) * sw + dx;
-        if constexpr (Smooth) {
-          uint32_t c00 = at[0], c01 = at[1], c10 = at[sw], c11 = at[sw + 1];
-          if constexpr (FlipX) {
-            std::swap(c00, c01);
-            std::swap(c10, c11);
-          }
-          if constexpr (FlipY) {
-            std::swap(c00, c10);
-            std::swap(c01, c11);
-          }
-          if (c00 == c01 && c00 == c10 && c00 == c11) {
-            v = c00;  // mixing like pixels gives the same pixel
-          } else {
-            v = Mix(c00, c01, c10, c11, sdx & 0xFFFF, sdy & 0xFFFF);
-          }
-        } else {
-          v = *at;
+      // Within [loX, hiX] and [loY, hiY] for every x of the range.
+      const int dx = FlipX ? sw - 1 - (sdx >> 16) : sdx >> 16;
+      const int dy = FlipY ? sh - 1 - (sdy >> 16) : sdy >> 16;
+      const uint32_t* at = j.src + static_cast<size_t>(dy) * sw + dx;
+      uint32_t v = *at;
+      if constexpr (Smooth) {
+        uint32_t c00 = v, c01 = at[1], c10 = at[sw], c11 = at[sw + 1];
+        if constexpr (FlipX) {
+          std::swap(c00, c01);
+          std::swap(c10, c11);
         }
+        if constexpr (FlipY) {
+          std::swap(c00, c10);
+          std::swap(c01, c11);
+        }
+        // Mixing like pixels gives the same pixel.
+        if (c00 != c01 || c00 != c10 || c00 != c11) v = Mix(c00, c01, c10, c11, sdx & 0xFFFF, sdy & 0xFFFF);
       }
       out[x] = v;
       if ((v >> 24) != 0) {
