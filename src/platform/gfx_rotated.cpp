@@ -478,7 +478,7 @@ bool TurnAndDraw(PictureData& p, const Key& k, float dstX, float dstY, int r, in
   SDL_SetTextureAlphaMod(c.scratch, static_cast<Uint8>(alpha));
   // A turned frame's corners are empty: blended in bands of rows, each as
   // wide as its pixels that show.
-  constexpr int kBand = 16;
+  constexpr int kBand = 8;
   bool drawn = true;
   for (int y0 = lit.y0; y0 <= lit.y1; y0 += kBand) {
     const int y1 = std::min(y0 + kBand - 1, lit.y1);
