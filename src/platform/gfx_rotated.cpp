@@ -1,15 +1,15 @@
-// Rotated sprites on SDL's software renderer. That renderer scales and turns
-// a copy of the picture on every rotated draw; here each rotated frame is
-// made once, by SDL's own rotation, and kept as a texture: later draws at the
-// same whole-degree angle, size, centre and flip are plain blended copies.
-// The cache is bounded by a memory cap and forgets the least recently used
-// frames first. A frame is kept only when it comes again soon after it was
-// first seen: one that turns on with every frame (a spinning shine) would
-// only push the others out. Such a frame is turned on the spot instead: its
-// stretched copy is kept (it does not change with the angle), each pixel of
-// the turned box is mapped back into it as SDL's rotation maps it, straight
-// into a streaming texture, and SDL blends that as it would blend its own
-// turned copy, without the surfaces SDL makes and stretches on every draw.
+// Rotated sprites on SDL's software renderer. That renderer makes, scales
+// and turns new copies of the picture on every rotated draw. Here a frame is
+// turned by the same mapping as SDL's rotation (each pixel of the turned box
+// mapped back into the frame stretched to the size drawn, which is kept, as
+// it does not change with the angle), and SDL only blends the result, as it
+// would blend its own turned copy. A turned frame that comes again soon is
+// kept as a texture: later draws at the same whole-degree angle, size,
+// centre and flip are plain blended copies. That cache is bounded by a
+// memory cap and forgets the least recently used frames first; a frame that
+// turns on with every frame (a spinning shine) would only push the others
+// out, so it is turned on the spot into a streaming texture instead. Right
+// angles are left to SDL, which turns them by plain copies.
 #include <SDL.h>
 
 #include <algorithm>
@@ -143,11 +143,12 @@ void Trim() {
   while (TheCache().bytes > TheCache().cap && !TheCache().order.empty()) Drop(std::prev(TheCache().order.end()), live);
 }
 
-// Turns the frame with SDL's software renderer into a transparent surface.
+// Turns the frame with SDL's software renderer into a transparent surface
+// (for right angles and frames too large to turn here).
 // Drawn without blending, the surface takes the turned pixels exactly as
 // SDL's rotation makes them (alpha included); the border that stayed fully
 // transparent is then cut away.
-bool Turn(PictureData& p, const Key& k, Entry& e) {
+bool TurnBySdl(PictureData& p, const Key& k, Entry& e) {
   const float cx = std::bit_cast<float>(k.centreX);
   const float cy = std::bit_cast<float>(k.centreY);
   // Every turned corner lies within `reach` of the centre.
@@ -402,16 +403,15 @@ LitRows TurnPixelsFlipped(const TurnJob& j, bool flipX, bool flipY) {
   return flipY ? TurnPixels<Smooth, false, true>(j) : TurnPixels<Smooth, false, false>(j);
 }
 
-// Turns frame k as SDL's software renderer turns it for a draw at (dstX,
-// dstY) and blends the result into the frame. False when this path does
-// not draw it (a right angle, which SDL turns by another copy loop, or a
-// box too large): the caller leaves it to SDL.
-bool TurnAndDraw(PictureData& p, const Key& k, float dstX, float dstY, int r, int g, int b, int alpha) {
+// Plans turning frame k as SDL's software renderer turns it: the turned box
+// about the centre and the steps back into the stretched frame, worked out
+// as SDL works them out (all of the job but where it writes). False when this
+// path does not turn it (a right angle, which SDL turns by another copy
+// loop, or a frame or box too large).
+bool PlanTurn(PictureData& p, const Key& k, TurnJob& job) {
   if (k.degrees % 90 == 0) return false;
   const float cx = std::bit_cast<float>(k.centreX);
   const float cy = std::bit_cast<float>(k.centreY);
-  // The turned box about the centre, and the steps back into the stretched
-  // frame, worked out as SDL works them out.
   const double rad = static_cast<double>(k.degrees) * (std::numbers::pi / 180.0);
   const double sine = std::sin(rad);
   const double cosine = std::cos(rad);
@@ -434,15 +434,34 @@ bool TurnAndDraw(PictureData& p, const Key& k, float dstX, float dstY, int r, in
   const int boxW = static_cast<int>(std::ceil(maxX)) - boxX;
   const int boxH = static_cast<int>(std::ceil(maxY)) - boxY;
   if (boxW <= 0 || boxH <= 0 || boxW > kLargestSide || boxH > kLargestSide) return false;
-  const int isin = static_cast<int>(-sine * 65536.0);
-  const int icos = static_cast<int>(cosine * 65536.0);
-
   // A frame stretched beyond the room for stretched frames, or turned into
   // a box four times that, is left to SDL.
   if (static_cast<size_t>(k.w) * k.h * 4 > kStretchedBytes) return false;
   if (static_cast<size_t>(boxW) * boxH > kStretchedBytes) return false;
   const std::vector<uint32_t>* stretched = StretchedFrame(p, k.frame, k.maskCopy, k.w, k.h);
   if (stretched == nullptr) return false;
+  Cache& c = TheCache();
+  c.rowLit.resize(static_cast<size_t>(boxH) * 2);
+  job = TurnJob{.src = stretched->data(), .sw = k.w, .sh = k.h, .out = nullptr, .pitch = 0, .boxX = boxX,
+                .boxY = boxY, .boxW = boxW, .boxH = boxH, .cx = cx, .cy = cy,
+                .isin = static_cast<int>(-sine * 65536.0), .icos = static_cast<int>(cosine * 65536.0),
+                .rowLit = c.rowLit.data()};
+  return true;
+}
+
+LitRows RunTurn(const TurnJob& job, bool smooth, int flip) {
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  return smooth ? TurnPixelsFlipped<true>(job, flipX, flipY) : TurnPixelsFlipped<false>(job, flipX, flipY);
+}
+
+// Turns frame k as SDL's software renderer turns it for a draw at (dstX,
+// dstY) and blends the result into the frame; false when this path does not
+// draw it (the caller leaves it to SDL).
+bool TurnAndDraw(PictureData& p, const Key& k, float dstX, float dstY, int r, int g, int b, int alpha) {
+  TurnJob job;
+  if (!PlanTurn(p, k, job)) return false;
+  const int boxW = job.boxW, boxH = job.boxH, boxX = job.boxX, boxY = job.boxY;
   Cache& c = TheCache();
   if (c.scratch == nullptr || c.scratchW < boxW || c.scratchH < boxH) {
     if (c.scratch != nullptr) SDL_DestroyTexture(c.scratch);
@@ -461,17 +480,11 @@ bool TurnAndDraw(PictureData& p, const Key& k, float dstX, float dstY, int r, in
   int pitch = 0;
   if (SDL_LockTexture(c.scratch, &box, &locked, &pitch) != 0) return false;
 
-  TurnJob job{.src = stretched->data(), .sw = k.w, .sh = k.h, .out = static_cast<uint8_t*>(locked),
-                    .pitch = pitch, .boxX = boxX, .boxY = boxY, .boxW = boxW, .boxH = boxH, .cx = cx, .cy = cy,
-                    .isin = isin, .icos = icos, .rowLit = nullptr};
-  c.rowLit.resize(static_cast<size_t>(boxH) * 2);
-  job.rowLit = c.rowLit.data();
-  const bool flipX = (k.flip & SDL_FLIP_HORIZONTAL) != 0;
-  const bool flipY = (k.flip & SDL_FLIP_VERTICAL) != 0;
-  // Only the box of the pixels that show is blended: a pixel of alpha 0
-  // leaves the frame as it is.
-  const LitRows lit =
-      p.filtered ? TurnPixelsFlipped<true>(job, flipX, flipY) : TurnPixelsFlipped<false>(job, flipX, flipY);
+  job.out = static_cast<uint8_t*>(locked);
+  job.pitch = pitch;
+  // Only the pixels that show are blended: a pixel of alpha 0 leaves the
+  // frame as it is.
+  const LitRows lit = RunTurn(job, p.filtered, k.flip);
   SDL_UnlockTexture(c.scratch);
   if (lit.y1 < 0) return true;  // nothing shows
   SDL_SetTextureColorMod(c.scratch, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b));
@@ -494,6 +507,38 @@ bool TurnAndDraw(PictureData& p, const Key& k, float dstX, float dstY, int r, in
     drawn = SDL_RenderCopy(Renderer(), c.scratch, &from, &to) == 0 && drawn;
   }
   return drawn;
+}
+
+// Turns frame k into a cached texture of the pixels that show.
+bool Turn(PictureData& p, const Key& k, Entry& e) {
+  TurnJob job;
+  if (!PlanTurn(p, k, job)) return TurnBySdl(p, k, e);
+  std::vector<uint32_t> pixels(static_cast<size_t>(job.boxW) * job.boxH);
+  job.out = reinterpret_cast<uint8_t*>(pixels.data());
+  job.pitch = job.boxW * 4;
+  const LitRows lit = RunTurn(job, p.filtered, k.flip);
+  if (lit.y1 < 0) return true;  // nothing shows
+  int x0 = job.boxW, x1 = -1;
+  for (int y = lit.y0; y <= lit.y1; ++y) {
+    if (job.rowLit[2 * y + 1] < 0) continue;
+    x0 = std::min(x0, job.rowLit[2 * y]);
+    x1 = std::max(x1, job.rowLit[2 * y + 1]);
+  }
+  e.dx = job.boxX + x0;
+  e.dy = job.boxY + lit.y0;
+  e.w = x1 - x0 + 1;
+  e.h = lit.y1 - lit.y0 + 1;
+  e.texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+  if (e.texture == nullptr) return false;
+  if (SDL_UpdateTexture(e.texture, nullptr, pixels.data() + static_cast<size_t>(lit.y0) * job.boxW + x0,
+                        job.pitch) != 0) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    return false;
+  }
+  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  e.bytes = static_cast<size_t>(e.w) * e.h * 4;
+  return true;
 }
 
 }  // namespace
