@@ -97,8 +97,9 @@ bool SoftwareRendering();
 // degree, scale and flip, kept least recently used first out within a
 // memory cap. DrawRotated draws frame f of p as SDL's own rotation would at
 // that angle (dst, centre and flip as for SDL_RenderCopyEx), tinted by
-// (r, g, b) and blended by alpha, once the same turned frame was asked for
-// recently before; false when it does not (the caller draws through SDL).
+// (r, g, b) and blended by alpha: from the cache once the same turned frame
+// was asked for recently before, else turned on the spot and not kept;
+// false when it does not draw it (the caller draws through SDL).
 bool DrawRotated(PictureData& p, int frame, bool maskCopy, int flip, float dstX, float dstY, float dstW,
                  float dstH, float centreX, float centreY, int degrees, int r, int g, int b, int alpha);
 void ForgetRotated(const PictureData& p);  // the picture is going away
@@ -107,7 +108,8 @@ struct RotatedCacheStats {
   size_t bytes = 0;
   uint64_t hits = 0;         // drawn from the cache
   uint64_t misses = 0;       // turned and kept
-  uint64_t firstSights = 0;  // left to SDL: not asked for recently before
+  uint64_t firstSights = 0;  // not asked for recently before: turned on the spot
+  uint64_t leftToSdl = 0;    // first sights drawn by SDL's rotation (right angles, opaque pictures)
 };
 RotatedCacheStats RotatedCacheState();
 size_t RotatedCacheCap();

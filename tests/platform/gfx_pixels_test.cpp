@@ -47,10 +47,10 @@ class GfxPixels : public ::testing::Test {
     folder_.Write(name, testsupport::WritePng(img));
     return pf::LoadPicture(folder_.path() + "/" + name, flags);
   }
-  pf::Picture LoadStrip(const TestImage& img, int fw, int fh, int frames) {
+  pf::Picture LoadStrip(const TestImage& img, int fw, int fh, int frames, int flags = 0) {
     const std::string name = "s" + std::to_string(count_++) + ".png";
     folder_.Write(name, testsupport::WritePng(img));
-    return pf::LoadStrip(folder_.path() + "/" + name, fw, fh, frames, 0);
+    return pf::LoadStrip(folder_.path() + "/" + name, fw, fh, frames, flags);
   }
 
   void Read() {
@@ -470,13 +470,68 @@ TEST_F(SpriteCache, RotatedDrawsMatchSdlsOwnRotationAtTheWholeDegree) {
     pf::detail::UseSpriteCaches(true);
     pf::SetRotation(c.angle);
     const pf::detail::RotatedCacheStats before = pf::detail::RotatedCacheState();
-    EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 0), 0) << "first sight, drawn by SDL";
+    EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 1), 0) << "first sight, turned on the spot";
     EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 1), 0) << "turned and kept";
     EXPECT_EQ(Differing(DrawnOnce(p, 120.6f, 90.3f), sdl, 1), 0) << "from the cache";
     const pf::detail::RotatedCacheStats after = pf::detail::RotatedCacheState();
     EXPECT_EQ(after.firstSights - before.firstSights, 1u);
     EXPECT_EQ(after.misses - before.misses, 1u);
     EXPECT_EQ(after.hits - before.hits, 1u);
+  }
+}
+
+// A frame not turned recently before is turned on the spot by the same
+// mapping as SDL's rotation, stretched, mirrored and tinted as SDL does it,
+// and blended as SDL blends: the pixels match SDL's own at many angles, for
+// a frame of a strip too, and where the turned frame runs off the display.
+TEST_F(SpriteCache, FramesTurnedOnTheSpotMatchSdlsOwnRotation) {
+  struct Case {
+    float angle;
+    float sx, sy;
+    int blend;
+    float alpha;
+    bool filtered;
+    int r, g, b;
+    float x, y;
+  };
+  const Case cases[] = {
+      {1.0f, 1.75f, 1.0f, pf::kBlendMask, 1.0f, true, 240, 30, 255, 120.0f, 90.0f},  // as the aura's shines
+      {17.0f, -1.75f, 1.0f, pf::kBlendAlpha, 0.38f, true, 10, 200, 255, 120.5f, 90.7f},
+      {89.0f, 1.0f, 1.0f, pf::kBlendMask, 1.0f, false, 255, 255, 255, 60.0f, 60.0f},
+      {91.0f, 2.5f, 0.5f, pf::kBlendAlpha, 0.9f, false, 255, 120, 0, 200.2f, 100.0f},
+      {179.0f, -1.0f, -1.0f, pf::kBlendMask, 1.0f, true, 255, 255, 255, 90.0f, 200.0f},
+      {233.0f, 0.6f, 1.3f, pf::kBlendAlpha, 0.2f, true, 200, 255, 90, 300.0f, 240.0f},
+      {271.0f, 1.0f, -2.0f, pf::kBlendMask, 1.0f, true, 255, 255, 255, 320.0f, 150.0f},
+      {359.0f, 3.0f, 3.0f, pf::kBlendAlpha, 1.0f, false, 255, 255, 255, 400.0f, 300.0f},
+      {-316.0f, 1.75f, 1.0f, pf::kBlendMask, 1.0f, true, 0, 255, 255, 3.0f, 2.0f},  // off the top-left corner
+      {300.0f, -1.5f, 1.2f, pf::kBlendAlpha, 0.6f, true, 255, 255, 255, 636.0f, 477.0f},  // off the bottom right
+      {135.0f, -2.0f, -1.0f, pf::kBlendAlpha, 0.75f, false, 255, 255, 255, -2.0f, 470.0f},
+  };
+  for (const bool strip : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "angle " << c.angle << " scale " << c.sx << "," << c.sy << " blend "
+                                      << c.blend << (c.filtered ? " filtered" : "") << (strip ? " strip" : ""));
+      const int flags = c.filtered ? pf::kPicFiltered : 0;
+      const pf::Picture p = strip ? LoadStrip(Sprite(63, 13), 21, 13, 3, flags) : Load(Sprite(21, 13), flags);
+      const int frame = strip ? 1 : 0;
+      pf::SetPictureHandle(p, 7.5f, 4.0f);
+      pf::SetBlend(c.blend);
+      pf::SetAlpha(c.alpha);
+      pf::SetColor(c.r, c.g, c.b);
+      pf::SetScale(c.sx, c.sy);
+      pf::SetRotation(c.angle);
+
+      pf::detail::UseSpriteCaches(false);
+      const std::vector<uint32_t> sdl = DrawnOnce(p, c.x, c.y, frame);
+      ASSERT_GT(Lit(sdl, 0x464646), 8);
+      pf::detail::UseSpriteCaches(true);
+      const pf::detail::RotatedCacheStats before = pf::detail::RotatedCacheState();
+      EXPECT_EQ(Differing(DrawnOnce(p, c.x, c.y, frame), sdl, 1), 0);
+      const pf::detail::RotatedCacheStats after = pf::detail::RotatedCacheState();
+      EXPECT_EQ(after.firstSights - before.firstSights, 1u);
+      EXPECT_EQ(after.leftToSdl, before.leftToSdl) << "turned on the spot";
+      EXPECT_EQ(after.entries, before.entries) << "and not kept";
+    }
   }
 }
 
