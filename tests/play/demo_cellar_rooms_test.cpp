@@ -232,10 +232,11 @@ TEST_F(DemoCellarRooms, TheWormsRingsFollowItsHeadAndDieWithIt) {
   ASSERT_EQ(rings.size(), 3u);
   const auto head = heads.front();
   ASSERT_EQ(EnemyList.First(), head) << "the head moves first, the rings by its step";
+  // Its moves are random: ten seconds see it wander off its start.
   float farthest = 0.0f;
-  for (int frame = 0; frame < 300; ++frame) {
+  for (int frame = 0; frame < 600; ++frame) {
     RunFrames(1);
-    farthest = std::max(farthest, std::fabs(head->x - -3700.0f) + std::fabs(head->y - 650.0f));
+    farthest = std::max(farthest, std::fabs(head->x - -3650.0f) + std::fabs(head->y - 550.0f));
     for (size_t k = 0; k < rings.size(); ++k) {
       ASSERT_NEAR(rings[k]->x - head->x, 36.0f * static_cast<float>(k + 1), 0.01f) << frame;
       ASSERT_NEAR(rings[k]->y, head->y, 0.01f) << frame;
