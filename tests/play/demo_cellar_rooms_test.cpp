@@ -122,6 +122,36 @@ TEST_F(DemoCellarRooms, StompingEveryToadWinsTheArenaAndBringsTheHeroBack) {
   EXPECT_EQ(Lives, 3);
 }
 
+// A hero who comes into the arena or the vault has room to look about: on
+// arrival no enemy of the room is within 400 pixels of him, nor comes within
+// 250 in his first two seconds there (the placed toads and the worm start at
+// the far side, and the arena's generator sends its toads from there too).
+TEST_F(DemoCellarRooms, TheArenaAndTheVaultKeepTheirBeastsAwayFromTheEntry) {
+  struct Room {
+    float entrance;
+    int32_t area;
+  };
+  for (const Room room : {Room{kArenaEntrance, kArena}, Room{kVaultEntrance, kVault}}) {
+    SCOPED_TRACE(room.area);
+    StartDemoLevel(2);
+    EnterRoomAt(room.entrance);
+    ASSERT_EQ(CurrentArea, room.area);
+    ASSERT_GT(EnemyList.Count(), 0u);
+    auto nearest = [] {
+      float d = 1.0e9f;
+      for (const auto& e : EnemyList) d = std::min(d, std::hypot(e->x - HeroX, e->y - HeroY));
+      return d;
+    };
+    EXPECT_GE(nearest(), 400.0f) << "on arrival";
+    float closest = nearest();
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      closest = std::min(closest, nearest());
+    }
+    EXPECT_GE(closest, 250.0f) << "in his first two seconds";
+  }
+}
+
 TEST_F(DemoCellarRooms, TheArenaGeneratorSendsToadsUntilFiveLive) {
   StartDemoLevel(2);
   InvulnerableTime = 5000;
