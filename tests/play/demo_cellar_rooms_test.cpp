@@ -122,6 +122,36 @@ TEST_F(DemoCellarRooms, StompingEveryToadWinsTheArenaAndBringsTheHeroBack) {
   EXPECT_EQ(Lives, 3);
 }
 
+// A hero who comes into the arena or the vault has room to look about: on
+// arrival no enemy of the room is within 400 pixels of him, nor comes within
+// 250 in his first two seconds there (the placed toads and the worm start at
+// the far side, and the arena's generator sends its toads from there too).
+TEST_F(DemoCellarRooms, TheArenaAndTheVaultKeepTheirBeastsAwayFromTheEntry) {
+  struct Room {
+    float entrance;
+    int32_t area;
+  };
+  for (const Room room : {Room{kArenaEntrance, kArena}, Room{kVaultEntrance, kVault}}) {
+    SCOPED_TRACE(room.area);
+    StartDemoLevel(2);
+    EnterRoomAt(room.entrance);
+    ASSERT_EQ(CurrentArea, room.area);
+    ASSERT_GT(EnemyList.Count(), 0u);
+    auto nearest = [] {
+      float d = 1.0e9f;
+      for (const auto& e : EnemyList) d = std::min(d, std::hypot(e->x - HeroX, e->y - HeroY));
+      return d;
+    };
+    EXPECT_GE(nearest(), 400.0f) << "on arrival";
+    float closest = nearest();
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      closest = std::min(closest, nearest());
+    }
+    EXPECT_GE(closest, 250.0f) << "in his first two seconds";
+  }
+}
+
 TEST_F(DemoCellarRooms, TheArenaGeneratorSendsToadsUntilFiveLive) {
   StartDemoLevel(2);
   InvulnerableTime = 5000;
@@ -232,10 +262,11 @@ TEST_F(DemoCellarRooms, TheWormsRingsFollowItsHeadAndDieWithIt) {
   ASSERT_EQ(rings.size(), 3u);
   const auto head = heads.front();
   ASSERT_EQ(EnemyList.First(), head) << "the head moves first, the rings by its step";
+  // Its moves are random: ten seconds see it wander off its start.
   float farthest = 0.0f;
-  for (int frame = 0; frame < 300; ++frame) {
+  for (int frame = 0; frame < 600; ++frame) {
     RunFrames(1);
-    farthest = std::max(farthest, std::fabs(head->x - -3700.0f) + std::fabs(head->y - 650.0f));
+    farthest = std::max(farthest, std::fabs(head->x - -3650.0f) + std::fabs(head->y - 550.0f));
     for (size_t k = 0; k < rings.size(); ++k) {
       ASSERT_NEAR(rings[k]->x - head->x, 36.0f * static_cast<float>(k + 1), 0.01f) << frame;
       ASSERT_NEAR(rings[k]->y, head->y, 0.01f) << frame;

@@ -147,6 +147,35 @@ TEST_F(DemoEnemies, TheVillagerWalksTheCellarFloorBetweenTheStepAndTheCrate) {
   EXPECT_LT(villager->y, 918.0f);
 }
 
+// The villager is no obstacle: a hero dropped onto his head with no key
+// held comes down to the floor and stays there, and one walking right is
+// not held back by him on the way to the crate.
+TEST_F(DemoEnemies, TheCellarVillagerNeitherBouncesNorBlocksTheHero) {
+  StartDemoLevel(2);
+  const auto villager = SubjectNamed("villager");
+  ASSERT_NE(villager, nullptr);
+  PlaceHero(villager->x, villager->y - 80.0f);
+  int frame = 0;
+  for (; frame < 120 && HeroY < kOnFloor - 0.5f; ++frame) RunFrames(1);
+  ASSERT_LT(frame, 120) << "he reached the floor";
+  float highest = HeroY;
+  for (frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    highest = std::min(highest, HeroY);
+  }
+  EXPECT_NEAR(highest, kOnFloor, 0.5f) << "no bounce off the villager";
+
+  PlaceHero(430.0f, kOnFloor);
+  Hold(KeyRight);
+  float farthest = HeroX;
+  for (frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    farthest = std::max(farthest, HeroX);
+  }
+  Release(KeyRight);
+  EXPECT_GT(farthest, 520.0f) << "walked past him up to the crate";
+}
+
 TEST_F(DemoEnemies, TheMeadowSlimesTurnAtWallsAndTheBurrowBatFliesUpAndDown) {
   StartDemoLevel(1);
   PlaceHero(100.0f, kOnFloor);
