@@ -7,6 +7,7 @@
 #include "frame/builtin_images.h"
 #include "frame/game_state.h"
 #include "frame/screens.h"
+#include "frame/text_sets.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "play/health.h"
@@ -202,8 +203,11 @@ TEST_F(DemoItems, Level1DoorHintSpeaksOnce) {
     HeroX = x;
     RunFrames(4);
     bubbles = 0;
-    for (const auto& p : ParticleList) bubbles += p->tip == kParticleSpeechBubble ? 1 : 0;
+    // The hint's own bubbles: the level's welcome bubble may still be up.
+    for (const auto& p : ParticleList)
+      bubbles += p->tip == kParticleSpeechBubble && p->text == GetText(-3, "talk") ? 1 : 0;
   }
+  EXPECT_FALSE(GetText(-3, "talk").empty());
   EXPECT_EQ(bubbles, 1);
 }
 

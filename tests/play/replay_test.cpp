@@ -5,11 +5,11 @@
 // score), the random generator is seeded with 1 and the clock is manual (17
 // ms a frame). Then the hero walks right from the start, jumps onto the
 // stone step and on to the high ledge (its pouch of gold), walks over the
-// mossy block and drops onto the slime below, leaps the gap in the floor (the gap
-// bonus), jumps from the floor onto the plank walk (the second pouch), from
+// mossy block and drops onto the slime below, leaps the low stone that pens
+// it and the gap in the floor beyond (the gap bonus), jumps from the floor onto the plank walk (the second pouch), from
 // the planks onto the crumbling crates (the third pouch, and with it the
-// extra life), runs off their far end back down to the floor, past the door,
-// and stands still. About five hundred frames in all.
+// extra life), runs off their far end back down to the floor, past the door
+// to the low stone before the far meadow, and stands still. About five hundred frames in all.
 //
 // The final state is compared with tests/play/replay_level1.expected, one
 // "name value" line per value, together with the hero's position at a few
@@ -47,9 +47,9 @@ constexpr const char* kLevel1Input = R"(
 1 right jump      # onto the step
 38 right
 1 right jump      # onto the high ledge: the first pouch
-129 right         # over the mossy block, down onto the slime below (stomped), on to the gap
-1 right jump      # over the gap: 250 points
-55 right
+100 right         # over the mossy block, down onto the slime below (stomped), to the low stone
+1 right jump      # over the low stone and the gap beyond it: 250 points
+45 right
 1 right jump      # from the floor onto the plank walk: the second pouch
 70 right
 1 right jump      # onto the crates: the third pouch and an extra life
