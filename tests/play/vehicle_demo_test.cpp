@@ -12,6 +12,7 @@
 #include "frame/game_state.h"
 #include "script/runners.h"
 #include "platform/gfx.h"
+#include "play/health.h"
 #include "play/hero_controls.h"
 #include "platform/headless.h"
 #include "platform/numbers.h"
@@ -76,6 +77,70 @@ TEST_F(LakeRoad, TheShoreHasSnowAndBallsAndTheLakeLiesUnderItsIce) {
   EXPECT_GT(Count(kParticleBubble), 0);
   EXPECT_EQ(MaxOxygen, 1500) << "air for the long swim";
 }
+
+// Under the ice the hero has at least 1500 frames of air however he comes
+// down: straight there on the first visit, through the hole in the ice, or
+// after a death has started the level again (a level's start gives back the
+// air of the cups alone, 900 without any). A cup's greater air is kept.
+// Standing still he breathes 1400 frames without choking.
+struct AirCase {
+  const char* name;
+  bool dieFirst;       // lose a life on the shore first
+  bool byDoor;         // go down through the hole in the ice
+  bool cupOfAir;       // owns a cup worth 700 more air
+  int32_t expectedAir;
+};
+
+class LakeAir : public LakeRoad, public ::testing::WithParamInterface<AirCase> {};
+
+TEST_P(LakeAir, UnderTheIceTheAirLasts) {
+  if (GetParam().cupOfAir) {
+    gameFolder.Write("cup/21.sss", "max-oxid + 700\n");
+    Cups[21] = 1;
+    ApplyCupSkills();
+  }
+  if (GetParam().dieFirst) {
+    RunFrames(30);
+    InvulnerableTime = 0;
+    ChangeHeroHealth(-70, 30);
+    for (int f = 0; f < 240; ++f) RunFrames(1);
+    ASSERT_EQ(Lives, 2) << "the death cost a life";
+    ASSERT_EQ(CurrentArea, 1) << "the level began again on the shore";
+    ASSERT_EQ(ScreenName, "game");
+  }
+  if (GetParam().byDoor) {
+    PlaceHero(1000.0f, 727.75f);  // on the hole in the ice
+    RunFrames(20);
+    Hold(KeyUse);
+    RunFrames(2);
+    Release(KeyUse);
+    for (int f = 0; f < 200 && CurrentArea != 5; ++f) RunFrames(1);
+  } else {
+    PlaceHero(-4300.0f, 927.75f);
+  }
+  ASSERT_EQ(CurrentArea, 5) << "under the ice";
+  for (int f = 0; f < 60 && (HeroDoor != 0 || HeroInWater == 0); ++f) RunFrames(1);
+  ASSERT_NE(HeroInWater, 0);
+  int32_t air = Oxygen;
+  bool choked = false;
+  for (int f = 0; f < 1400; ++f) {
+    RunFrames(1);
+    choked = choked || (air == MaxOxygen && Oxygen < air);  // past the most air
+    air = Oxygen;
+  }
+  EXPECT_EQ(MaxOxygen, GetParam().expectedAir);
+  EXPECT_FALSE(choked) << "the air ran out (" << MaxOxygen << ")";
+  EXPECT_EQ(CurrentArea, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(LakeRoad, LakeAir,
+                         ::testing::Values(AirCase{"FirstVisit", false, false, false, 1500},
+                                           AirCase{"ThroughTheIceHole", false, true, false, 1500},
+                                           AirCase{"AfterADeath", true, true, false, 1500},
+                                           AirCase{"StraightThereAfterADeath", true, false, false, 1500},
+                                           AirCase{"WithACupOfAir", false, true, true, 1600},
+                                           AirCase{"WithACupOfAirAfterADeath", true, true, true, 1600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
   GetIntoTheShoreBuggy();
