@@ -5,6 +5,7 @@
 // out of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,7 @@ class LakeRoad : public testsupport::DemoGameTest {
     // The game's own boxes that the demo folder does not hold.
     FinishImage = pf::CreatePicture(48, 40);
     BigBoxImage = pf::CreatePicture(100, 100);
+    EffectImages[12] = pf::CreatePicture(40, 40);  // the rolling ball
     StartDemoLevel(5);
     // The buggy's shape as the world's picture has it.
     VehicleImages[1][2] = pf::CreatePicture(100, 60);
@@ -37,6 +39,7 @@ class LakeRoad : public testsupport::DemoGameTest {
   void TearDown() override {
     FinishImage = nullptr;
     BigBoxImage = nullptr;
+    EffectImages[12] = nullptr;
     DemoGameTest::TearDown();
   }
   static int32_t Count(int32_t kind) {
@@ -76,6 +79,31 @@ TEST_F(LakeRoad, TheShoreHasSnowAndBallsAndTheLakeLiesUnderItsIce) {
   EXPECT_EQ(Water, 282);
   EXPECT_GT(Count(kParticleBubble), 0);
   EXPECT_EQ(MaxOxygen, 1500) << "air for the long swim";
+}
+
+// The shore's ball rolls to and fro in the hollow at the west end, off the
+// way: it never reaches the boards or the hole in the ice, so a hero waiting
+// on the hole to go down is never thrown off it.
+TEST_F(LakeRoad, TheShoresBallRollsInItsHollowOffTheWay) {
+  PlaceHero(1000.0f, 727.75f);  // on the hole in the ice
+  const PType* ball = nullptr;
+  for (const auto& p : ParticleList)
+    if (p->tip == kParticleRollingBall) ball = p.get();
+  ASSERT_NE(ball, nullptr);
+  float least = ball->x, most = ball->x;
+  bool thrown = false;
+  for (int f = 0; f < 2000; ++f) {
+    RunFrames(1);
+    least = std::min(least, ball->x);
+    most = std::max(most, ball->x);
+    thrown = thrown || HeroSY < -1.0f;
+  }
+  EXPECT_GT(most - least, 50.0f) << "it rolls";
+  EXPECT_GE(least, 0.0f);
+  EXPECT_LT(most, 110.0f) << "short of the hero's start (150) and the buggy's board (330)";
+  EXPECT_GT(ball->y, 750.0f) << "below the shore's top, in the hollow";
+  EXPECT_FALSE(thrown) << "the hero stays on the hole in the ice";
+  EXPECT_NEAR(HeroX, 1000.0f, 1.0f);
 }
 
 // Under the ice the hero has at least 1500 frames of air however he comes
