@@ -325,18 +325,22 @@ INSTANTIATE_TEST_SUITE_P(LakeRoad, RoadRace,
                          ::testing::Values(RaceCase{"InTime", 0, 1}, RaceCase{"TimeRunsOut", 8, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A buggy left to run into the rocks bumps: the road turns back and the
-// hero loses health.
+// A buggy left to run into the rocks bumps, four to five seconds after the
+// road began: the road turns back and the hero loses health.
 TEST_F(RoadRace, ABuggyThatDoesNotSteerBumpsIntoTheRocks) {
   EnterTheRoad();
   ASSERT_EQ(HeroState, kHeroInVehicle);
   const int32_t hp = HeroHp;
   bool turned = false;
-  for (int frame = 0; frame < 200 && !turned; ++frame) {
+  int frame = 0;
+  for (; frame < 600 && !turned; ++frame) {
     RunFrames(1);
     turned = RoadSpeed < 0.0f;
   }
   EXPECT_TRUE(turned) << "the road turned back";
+  // A new player has a few seconds to find the keys before the first row.
+  EXPECT_GE(frame * 17, 4000) << "the first row comes after four seconds or more";
+  EXPECT_LE(frame * 17, 5000) << "and within five";
   EXPECT_EQ(HeroHp, hp - 4);
 }
 
