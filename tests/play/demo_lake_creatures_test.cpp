@@ -1,6 +1,6 @@
 // The creatures of Lake Road's lake and of the Depot in play, headless: the
-// diver, the floater and the jumping fish of the lake, which bump the hero
-// but never hurt him; the embers that the depot's spawners bring in from
+// diver, the floater and the jumping fish of the lake, which never hurt the
+// hero (only the fish bumps him); the embers that the depot's spawners bring in from
 // every side, and the bats of its generator.
 #include <gtest/gtest.h>
 
@@ -89,8 +89,8 @@ TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayStayInTheWaterAndNeverHur
 
 // A hero who comes down through the hole in the ice and walks along the bed
 // reaches the lake's air source soon, and standing on it he breathes: the
-// creatures may bump him off now and then, but he is back on it most of the
-// time, the air never runs low and the floater's sting cannot reach him there.
+// fish may bump him off now and then, but he is back on it most of the time,
+// the air never runs low and the floater's sting cannot reach him there.
 TEST_F(LakeCreatures, TheAirSourceCanBeReachedAndStoodOn) {
   StartDemoLevel(5);
   PlaceHero(1000.0f, 727.75f);  // on the hole in the ice
@@ -119,8 +119,14 @@ TEST_F(LakeCreatures, TheAirSourceCanBeReachedAndStoodOn) {
   for (int f = 0; f < 3000; ++f) {  // long enough for the floater to reach the bed
     // Bumped off, he walks back to it.
     const float off = HeroX - source->x;
-    if (off < -20.0f) Hold(KeyRight); else Release(KeyRight);
-    if (off > 20.0f) Hold(KeyLeft); else Release(KeyLeft);
+    if (off < -20.0f)
+      Hold(KeyRight);
+    else
+      Release(KeyRight);
+    if (off > 20.0f)
+      Hold(KeyLeft);
+    else
+      Release(KeyLeft);
     RunFrames(1);
     on += std::fabs(HeroX - source->x) < 30.0f ? 1 : 0;
     most = std::max(most, Oxygen);
