@@ -1,6 +1,6 @@
 // The creatures of Lake Road's lake and of the Depot in play, headless: the
-// diver, the floater and the jumping fish of the lake, which bump the hero
-// but never hurt him; the embers that the depot's spawners bring in from
+// diver, the floater and the jumping fish of the lake, which never hurt the
+// hero (only the fish bumps him); the embers that the depot's spawners bring in from
 // every side, and the bats of its generator.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 #include "frame/game_state.h"
 #include "play/enemies.h"
+#include "play/hero_controls.h"
+#include "play/items.h"
 #include "support/demo_fixture.h"
 #include "support/world_fixture.h"
 
@@ -83,6 +85,59 @@ TEST_F(LakeCreatures, TheLakesCreaturesMoveEachTheirWayStayInTheWaterAndNeverHur
   EXPECT_TRUE(fishNear) << "toward the hero";
   EXPECT_TRUE(drifted) << "the floater drifts down slowly";
   EXPECT_EQ(HeroHp, hp) << "none of them hurts";
+}
+
+// A hero who comes down through the hole in the ice and walks along the bed
+// reaches the lake's air source soon, and standing on it he breathes: the
+// fish may bump him off now and then, but he is back on it most of the time,
+// the air never runs low and the floater's sting cannot reach him there.
+TEST_F(LakeCreatures, TheAirSourceCanBeReachedAndStoodOn) {
+  StartDemoLevel(5);
+  PlaceHero(1000.0f, 727.75f);  // on the hole in the ice
+  RunFrames(20);
+  Hold(KeyUse);
+  RunFrames(2);
+  Release(KeyUse);
+  for (int f = 0; f < 300 && (CurrentArea != 5 || HeroDoor != 0); ++f) RunFrames(1);
+  ASSERT_EQ(CurrentArea, 5);
+  const int32_t hp = HeroHp;
+  const IType* source = nullptr;
+  for (const auto& i : UseList)
+    if (i->tip == ItemKind::AirSource) source = i.get();
+  ASSERT_NE(source, nullptr);
+
+  Hold(KeyRight);
+  int walked = 0;
+  for (; walked < 600 && std::fabs(HeroX - source->x) > 20.0f; ++walked) RunFrames(1);
+  Release(KeyRight);
+  EXPECT_LT(walked, 400) << "reached from the way in";
+  const auto floater = FirstOfSlot(3);
+  ASSERT_NE(floater, nullptr);
+  int on = 0;
+  int32_t most = 0;
+  float nearest = 1.0e9f;
+  for (int f = 0; f < 3000; ++f) {  // long enough for the floater to reach the bed
+    // Bumped off, he walks back to it.
+    const float off = HeroX - source->x;
+    if (off < -20.0f)
+      Hold(KeyRight);
+    else
+      Release(KeyRight);
+    if (off > 20.0f)
+      Hold(KeyLeft);
+    else
+      Release(KeyLeft);
+    RunFrames(1);
+    on += std::fabs(HeroX - source->x) < 30.0f ? 1 : 0;
+    most = std::max(most, Oxygen);
+    nearest = std::min(nearest, std::fabs(floater->x - source->x));
+  }
+  Release(KeyLeft);
+  Release(KeyRight);
+  EXPECT_GT(on, 2250) << "frames on the air source of 3000";
+  EXPECT_LT(most, 400) << "the air never ran low";
+  EXPECT_GT(nearest, 100.0f) << "the floater keeps away from the air source";
+  EXPECT_EQ(HeroHp, hp) << "nothing hurt him there";
 }
 
 // Each spawner of the depot brings its embers in from the side that the

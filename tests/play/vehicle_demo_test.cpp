@@ -5,6 +5,7 @@
 // out of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "frame/game_state.h"
 #include "script/runners.h"
 #include "platform/gfx.h"
+#include "play/health.h"
 #include "play/hero_controls.h"
 #include "platform/headless.h"
 #include "platform/numbers.h"
@@ -29,6 +31,7 @@ class LakeRoad : public testsupport::DemoGameTest {
     // The game's own boxes that the demo folder does not hold.
     FinishImage = pf::CreatePicture(48, 40);
     BigBoxImage = pf::CreatePicture(100, 100);
+    EffectImages[12] = pf::CreatePicture(40, 40);  // the rolling ball
     StartDemoLevel(5);
     // The buggy's shape as the world's picture has it.
     VehicleImages[1][2] = pf::CreatePicture(100, 60);
@@ -36,6 +39,7 @@ class LakeRoad : public testsupport::DemoGameTest {
   void TearDown() override {
     FinishImage = nullptr;
     BigBoxImage = nullptr;
+    EffectImages[12] = nullptr;
     DemoGameTest::TearDown();
   }
   static int32_t Count(int32_t kind) {
@@ -76,6 +80,95 @@ TEST_F(LakeRoad, TheShoreHasSnowAndBallsAndTheLakeLiesUnderItsIce) {
   EXPECT_GT(Count(kParticleBubble), 0);
   EXPECT_EQ(MaxOxygen, 1500) << "air for the long swim";
 }
+
+// The shore's ball rolls to and fro in the hollow at the west end, off the
+// way: it never reaches the boards or the hole in the ice, so a hero waiting
+// on the hole to go down is never thrown off it.
+TEST_F(LakeRoad, TheShoresBallRollsInItsHollowOffTheWay) {
+  PlaceHero(1000.0f, 727.75f);  // on the hole in the ice
+  const PType* ball = nullptr;
+  for (const auto& p : ParticleList)
+    if (p->tip == kParticleRollingBall) ball = p.get();
+  ASSERT_NE(ball, nullptr);
+  float least = ball->x, most = ball->x;
+  bool thrown = false;
+  for (int f = 0; f < 2000; ++f) {
+    RunFrames(1);
+    least = std::min(least, ball->x);
+    most = std::max(most, ball->x);
+    thrown = thrown || HeroSY < -1.0f;
+  }
+  EXPECT_GT(most - least, 50.0f) << "it rolls";
+  EXPECT_GE(least, 0.0f);
+  EXPECT_LT(most, 110.0f) << "short of the hero's start (150) and the buggy's board (330)";
+  EXPECT_GT(ball->y, 750.0f) << "below the shore's top, in the hollow";
+  EXPECT_FALSE(thrown) << "the hero stays on the hole in the ice";
+  EXPECT_NEAR(HeroX, 1000.0f, 1.0f);
+}
+
+// Under the ice the hero has at least 1500 frames of air however he comes
+// down: straight there on the first visit, through the hole in the ice, or
+// after a death has started the level again (a level's start gives back the
+// air of the cups alone, 900 without any). A cup's greater air is kept.
+// Standing still he breathes 1400 frames without choking.
+struct AirCase {
+  const char* name;
+  bool dieFirst;       // lose a life on the shore first
+  bool byDoor;         // go down through the hole in the ice
+  bool cupOfAir;       // owns a cup worth 700 more air
+  int32_t expectedAir;
+};
+
+class LakeAir : public LakeRoad, public ::testing::WithParamInterface<AirCase> {};
+
+TEST_P(LakeAir, UnderTheIceTheAirLasts) {
+  if (GetParam().cupOfAir) {
+    gameFolder.Write("cup/21.sss", "max-oxid + 700\n");
+    Cups[21] = 1;
+    ApplyCupSkills();
+  }
+  if (GetParam().dieFirst) {
+    RunFrames(30);
+    InvulnerableTime = 0;
+    ChangeHeroHealth(-70, 30);
+    for (int f = 0; f < 240; ++f) RunFrames(1);
+    ASSERT_EQ(Lives, 2) << "the death cost a life";
+    ASSERT_EQ(CurrentArea, 1) << "the level began again on the shore";
+    ASSERT_EQ(ScreenName, "game");
+  }
+  if (GetParam().byDoor) {
+    PlaceHero(1000.0f, 727.75f);  // on the hole in the ice
+    RunFrames(20);
+    Hold(KeyUse);
+    RunFrames(2);
+    Release(KeyUse);
+    for (int f = 0; f < 200 && CurrentArea != 5; ++f) RunFrames(1);
+  } else {
+    PlaceHero(-4300.0f, 927.75f);
+  }
+  ASSERT_EQ(CurrentArea, 5) << "under the ice";
+  for (int f = 0; f < 60 && (HeroDoor != 0 || HeroInWater == 0); ++f) RunFrames(1);
+  ASSERT_NE(HeroInWater, 0);
+  int32_t air = Oxygen;
+  bool choked = false;
+  for (int f = 0; f < 1400; ++f) {
+    RunFrames(1);
+    choked = choked || (air == MaxOxygen && Oxygen < air);  // past the most air
+    air = Oxygen;
+  }
+  EXPECT_EQ(MaxOxygen, GetParam().expectedAir);
+  EXPECT_FALSE(choked) << "the air ran out (" << MaxOxygen << ")";
+  EXPECT_EQ(CurrentArea, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(LakeRoad, LakeAir,
+                         ::testing::Values(AirCase{"FirstVisit", false, false, false, 1500},
+                                           AirCase{"ThroughTheIceHole", false, true, false, 1500},
+                                           AirCase{"AfterADeath", true, true, false, 1500},
+                                           AirCase{"StraightThereAfterADeath", true, false, false, 1500},
+                                           AirCase{"WithACupOfAir", false, true, true, 1600},
+                                           AirCase{"WithACupOfAirAfterADeath", true, true, true, 1600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LakeRoad, TheHeroDrivesTheBuggyAndGetsOut) {
   GetIntoTheShoreBuggy();
@@ -232,18 +325,22 @@ INSTANTIATE_TEST_SUITE_P(LakeRoad, RoadRace,
                          ::testing::Values(RaceCase{"InTime", 0, 1}, RaceCase{"TimeRunsOut", 8, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A buggy left to run into the rocks bumps: the road turns back and the
-// hero loses health.
+// A buggy left to run into the rocks bumps, four to five seconds after the
+// road began: the road turns back and the hero loses health.
 TEST_F(RoadRace, ABuggyThatDoesNotSteerBumpsIntoTheRocks) {
   EnterTheRoad();
   ASSERT_EQ(HeroState, kHeroInVehicle);
   const int32_t hp = HeroHp;
   bool turned = false;
-  for (int frame = 0; frame < 200 && !turned; ++frame) {
+  int frame = 0;
+  for (; frame < 600 && !turned; ++frame) {
     RunFrames(1);
     turned = RoadSpeed < 0.0f;
   }
   EXPECT_TRUE(turned) << "the road turned back";
+  // A new player has a few seconds to find the keys before the first row.
+  EXPECT_GE(frame * 17, 4000) << "the first row comes after four seconds or more";
+  EXPECT_LE(frame * 17, 5000) << "and within five";
   EXPECT_EQ(HeroHp, hp - 4);
 }
 
