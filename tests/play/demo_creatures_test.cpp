@@ -108,14 +108,14 @@ TEST_F(DemoCreatures, TheGrottoIcicleDropsOnAHeroBelowItAndCrumbles) {
   StartDemoLevel(3);
   InvulnerableTime = 5000;
   ASSERT_EQ(EnemyAI[kIcicle], EnemyAIKind::Crusher);
-  PlaceHero(-1800.0f, kOnFloor);  // the Grotto, 200 pixels off
+  PlaceHero(-1950.0f, kOnFloor);  // the Grotto, 200 pixels off
   const auto icicle = OfSlot(kIcicle);
   ASSERT_NE(icicle, nullptr);
   RunFrames(60);
   EXPECT_EQ(icicle->ai, 0) << "it waits while the hero is not below it";
   EXPECT_EQ(icicle->y, 657.0f);
   // Under it (within 75 pixels to the side): it comes down.
-  HeroX = -1650.0f;
+  HeroX = -2100.0f;
   RunFrames(2);
   EXPECT_EQ(icicle->ai, 1);
   float lowest = icicle->y;
@@ -188,10 +188,10 @@ TEST_F(DemoCreatures, TheShootersFireTheirOwnShots) {
 TEST_F(DemoCreatures, TheFallingIcicleHitsHard) {
   // A heavy harmful touch: 10 at once, where the wisp's harmful touch takes 5.
   StartDemoLevel(3);
-  PlaceHero(-1600.0f, kOnFloor);  // right under it
+  PlaceHero(-2150.0f, kOnFloor);  // right under it
   const int32_t before = HeroHp;
   for (int frame = 0; frame < 200 && HeroHp == before; ++frame) {
-    HeroX = -1600.0f;
+    HeroX = -2150.0f;
     RunFrames(1);
   }
   EXPECT_EQ(before - HeroHp, 10);

@@ -130,7 +130,7 @@ TEST_F(DemoPassages, Level3GatesTeleportersAndTheGrotto) {
 
   // Invulnerable, he is not knocked away by whatever comes near the gate.
   InvulnerableTime = 5000;
-  StandAt(1950.0f);
+  StandAt(2060.0f);
   Press(KeyUse, 1);
   EXPECT_EQ(HintNumber, 5) << "no ticket";
   EXPECT_EQ(Rings(), 2) << "rings on the ticket in the secret bump and on the ticket shop";
