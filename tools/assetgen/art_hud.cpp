@@ -220,9 +220,10 @@ void BuildHud(Sink& s) {
     Draw(c, Circle(240, 26, 22), P(pal::kGold, 3));
     DrawTitle(c, "?", 240, 27, 3.5f, Col(255, 255, 255), Col(210, 210, 230), 2);
   }), kMaskRed);
-  png("tv_logo.png", Single(120, 64, [](Canvas& c) {
-    DrawPanel(c, 2, 2, 116, 60, Col(30, 30, 40), Col(250, 80, 120), 12);
-    DrawTitle(c, "TV", 60, 33, 5, Col(255, 220, 90), Col(230, 150, 40), 2);
+  // Small, so the counters that slide in at the left edge stay clear of it.
+  png("tv_logo.png", Single(64, 36, [](Canvas& c) {
+    DrawPanel(c, 2, 2, 60, 32, Col(30, 30, 40), Col(250, 80, 120), 8);
+    DrawTitle(c, "TV", 32, 19, 2.8f, Col(255, 220, 90), Col(230, 150, 40), 1);
   }), kMaskRed);
   // The tv room's frame: a thin bezel along the screen's edge (the rest of
   // each 64 px edge picture is clear), so the lives, health and air panels

@@ -81,7 +81,7 @@ const std::vector<ManifestEntry> kManifest = {
     {"subj/fara.png", Pic, 1, 200, 100, 'R', "head-light beam of the car"},
     {"draw/statue.png", Pic, 5, 38, 38, 'R', nullptr},
     {"draw/ticket.png", Pic, 5, 50, 50, 'R', nullptr},
-    {"draw/tv_logo.png", Pic, 1, 120, 64, 'R', "tv room badge at (100, 100)"},
+    {"draw/tv_logo.png", Pic, 1, 64, 36, 'R', "tv room badge at (100, 100)"},
     {"draw/tv_up.png", Pic, 1, 1024, 64, 'R', "tv frame, top edge at y 32"},
     {"draw/tv_down.png", Pic, 1, 1024, 64, 'R', "tv frame, bottom edge at y 736"},
     {"draw/tv_left.png", Pic, 1, 64, 640, 'R', "tv frame, left edge at x 32, between top and bottom"},
