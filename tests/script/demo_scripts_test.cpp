@@ -443,7 +443,8 @@ TEST_F(DemoScripts, EveryLevelsNameClearsAfterAFewSeconds) {
     int32_t level;
     const char* name;
   };
-  for (const Case& c : {Case{2, "Old Cellar"}, Case{3, "Windy Ridge"}}) {
+  for (const Case& c : {Case{2, "Old Cellar"}, Case{3, "Windy Ridge"}, Case{5, "Lake Road"},
+                        Case{-1, "The Depot"}}) {
     StartDemoLevel(c.level);
     RunFrames(2);
     EXPECT_EQ(AreaText, c.name) << c.level;
